@@ -106,6 +106,12 @@ TfrmCCH001::TfrmCCH001(QWidget *parent) : TfrmCZI000(parent), prcProc(qryQuery.d
     wlbLotCnt = m_round->label;
     lblInfo = make<QLabel>(applicant, "lblInfo");
     lblInfo->setStyleSheet(u"color: red"_s);
+    // The note keeps its room while hidden: the fields beside and below it
+    // keep their widths whether a round shows it or not.
+    lblInfo->setText(u"점수 산정된 회차 입니다. 확인하십시오."_s);
+    QSizePolicy keep = lblInfo->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblInfo->setSizePolicy(keep);
     lblInfo->hide();
     const auto lookupTrio = [&](widgets::Edit *&edit, QToolButton *&button, widgets::Label *&label, const char *name,
                                 const char *hint, int length) {
@@ -399,7 +405,6 @@ void TfrmCCH001::lookupRound(bool force)
     const bool found = m_round->lookup(force);
     m_assignBgnDate = found ? m_round->Round.AssignBgnDate : QString();
     const bool scored = found && m_round->Round.CalcYn == QLatin1String("Y");
-    lblInfo->setText(scored ? u"점수 산정된 회차 입니다. 확인하십시오."_s : QString());
     lblInfo->setVisible(scored);
 }
 

@@ -196,6 +196,20 @@ void golfBlockToReservation(db::ProcCall &call)
     if (!QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid() || time.size() != 4 ||
         !QTime::fromString(time, QStringLiteral("HHmm")).isValid() || course.isEmpty())
         refuse(QStringLiteral("9003"), QStringLiteral("내장일자, 시간, 코스를 확인하십시오."));
+    // A time the tee sheet does not lay out is named so, as the entry's check names it.
+    db::Query laid = call.query(
+        QStringLiteral("SELECT COUNT(*) AS N FROM CX032MS WHERE USE_DATE = :D AND COURSE_CODE = :C AND TEE_TIME = :T"));
+    laid.setParam(QStringLiteral("D"), date);
+    laid.setParam(QStringLiteral("C"), course);
+    laid.setParam(QStringLiteral("T"), time);
+    laid.open();
+    const bool exists = laid.asInt(QStringLiteral("N")) > 0;
+    laid.close();
+    if (!exists)
+        refuse(QStringLiteral("2004"),
+               QStringLiteral("%1 %2:%3 %4 티업 시간이 없습니다.")
+                   .arg(QDate::fromString(date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")),
+                        time.left(2), time.mid(2), course));
     if (!claimBlockRow(call, QStringLiteral("FA014MS"), QString()))
         refuse(QStringLiteral("9001"), QStringLiteral("이미 예약으로 확정되었거나 없는 블럭입니다."));
     const QString now = call.db().serverNow();

@@ -48,10 +48,16 @@ bool takeTeeSlot(db::ProcCall &call, const TeeTime &slot, const QString &now)
         moveSlot(call, slot, now, QStringLiteral("RP"), QStringLiteral("RR")))
         return true;
     // A slot the golf calendar blocked is refused as blocked, not as booked.
-    db::Query q = call.query(QStringLiteral("SELECT COALESCE(Z.DETAIL_NAME, S.STATUS_CODE) AS DETAIL_NAME FROM CX032MS "
-                                            "S LEFT JOIN ZX010MS Z ON Z.HEAD = 'C0103' AND Z.DETAIL = S.STATUS_CODE "
-                                            "WHERE S.USE_DATE = :D AND S.COURSE_CODE = "
-                                            ":C AND S.TEE_TIME = :T AND S.STATUS_CODE IN ('RB', 'BA', 'BB', 'BS')"));
+    refuseBlockedSlot(call.db(), slot);
+    return false;
+}
+
+void refuseBlockedSlot(db::Database &db, const TeeTime &slot)
+{
+    db::Query q(db, QStringLiteral("SELECT COALESCE(Z.DETAIL_NAME, S.STATUS_CODE) AS DETAIL_NAME FROM CX032MS "
+                                   "S LEFT JOIN ZX010MS Z ON Z.HEAD = 'C0103' AND Z.DETAIL = S.STATUS_CODE "
+                                   "WHERE S.USE_DATE = :D AND S.COURSE_CODE = "
+                                   ":C AND S.TEE_TIME = :T AND S.STATUS_CODE IN ('RB', 'BA', 'BB', 'BS')"));
     q.setParam(QStringLiteral("D"), slot.date);
     q.setParam(QStringLiteral("C"), slot.course);
     q.setParam(QStringLiteral("T"), slot.time);
@@ -60,7 +66,82 @@ bool takeTeeSlot(db::ProcCall &call, const TeeTime &slot, const QString &now)
     q.close();
     if (!blocked.isEmpty())
         refuse(QStringLiteral("2005"), QStringLiteral("%1 처리된 시간입니다. 다른 시간을 선택하십시오.").arg(blocked));
-    return false;
+}
+
+namespace
+{
+
+thread_local int scheduleWaivers = 0;
+
+} // namespace
+
+ScheduleWaived::ScheduleWaived()
+{
+    ++scheduleWaivers;
+}
+
+ScheduleWaived::~ScheduleWaived()
+{
+    --scheduleWaivers;
+}
+
+// Weekend and holiday times go to the members through the rounds (day kind
+// "02"); the schedule's row of the day kind and the charge kind's member class
+// ("B0003" ITEM7) says how many days ahead, and from what time, the rest open.
+void refuseClosedBySchedule(db::Database &db, const QString &date, const QString &chargeGubun)
+{
+    const QDate day = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
+    if (date.size() != 8 || !day.isValid()) return;
+    db::Query holiday(db, QStringLiteral("SELECT HOLIDAY_YN FROM ZX020MS WHERE USE_DATE = :D"));
+    holiday.setParam(QStringLiteral("D"), date);
+    holiday.open();
+    const bool weekend =
+        day.dayOfWeek() >= 6 ||
+        (!holiday.eof() && holiday.asString(QStringLiteral("HOLIDAY_YN")).trimmed() == QLatin1String("Y"));
+    holiday.close();
+
+    db::Query rule(db, QStringLiteral("SELECT S.OPEN_DATE, S.OPEN_TIME, COALESCE(K.DETAIL_NAME, S.APP_CODE) AS "
+                                      "DAY_NAME, COALESCE(M.DETAIL_NAME, S.MEM_GUBUN) AS MEM_NAME FROM CC070MS S "
+                                      "JOIN ZX010MS C ON C.HEAD = 'B0003' AND C.DETAIL = :CHARGE AND C.ITEM7 = "
+                                      "S.MEM_GUBUN LEFT JOIN ZX010MS K ON K.HEAD = 'C0013' AND K.DETAIL = S.APP_CODE "
+                                      "LEFT JOIN ZX010MS M ON M.HEAD = 'B0027' AND M.DETAIL = S.MEM_GUBUN "
+                                      "WHERE S.APP_CODE = :APP AND S.USE_YN = 'Y'"));
+    rule.setParam(QStringLiteral("CHARGE"), chargeGubun.trimmed());
+    rule.setParam(QStringLiteral("APP"), weekend ? QStringLiteral("02") : QStringLiteral("01"));
+    rule.open();
+    if (rule.eof()) return; // no schedule in use: first come
+    const QString openDays = rule.asString(QStringLiteral("OPEN_DATE")).trimmed();
+    QString openTime = rule.asString(QStringLiteral("OPEN_TIME")).trimmed();
+    const QString schedule = QStringLiteral("예약오픈일정(%1/%2)")
+                                 .arg(rule.asString(QStringLiteral("DAY_NAME")).trimmed(),
+                                      rule.asString(QStringLiteral("MEM_NAME")).trimmed());
+    rule.close();
+    const QString shownDay = day.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString now = db.serverNow(); // yyyy-mm-dd hh:mm:ss
+    const QString nowKey = now.left(10).remove(u'-') + now.mid(11, 5).remove(u':');
+
+    if (weekend) {
+        db::Query round(db, QStringLiteral("SELECT MIN(LOT_CNT) AS LOT_CNT FROM CC040MS WHERE ASSIGN_BGN_DATE <= :D "
+                                           "AND ASSIGN_END_DATE >= :D AND (COALESCE(PUBLISH_DATE, '') = '' OR "
+                                           "PUBLISH_DATE || COALESCE(PUBLISH_TIME, '0000') > :NOW)"));
+        round.setParam(QStringLiteral("D"), date);
+        round.setParam(QStringLiteral("NOW"), nowKey);
+        round.open();
+        const QString lot = round.asString(QStringLiteral("LOT_CNT")).trimmed();
+        round.close();
+        if (!lot.isEmpty())
+            refuse(QStringLiteral("2008"),
+                   QStringLiteral("%1: %2 티업 시간은 %3회차 주말 신청으로 배정합니다.").arg(schedule, shownDay, lot));
+    }
+    bool digits = false;
+    const int days = openDays.toInt(&digits);
+    if (!digits) return;
+    if (openTime.size() != 4) openTime = QStringLiteral("0000");
+    const QDate opens = day.addDays(-days);
+    if (nowKey < opens.toString(QStringLiteral("yyyyMMdd")) + openTime)
+        refuse(QStringLiteral("2008"), QStringLiteral("%1: %2 티업 시간은 %3 %4:%5부터 예약할 수 있습니다.")
+                                           .arg(schedule, shownDay, opens.toString(QStringLiteral("yyyy-MM-dd")),
+                                                openTime.left(2), openTime.mid(2)));
 }
 
 namespace
@@ -173,6 +254,10 @@ void golfSave(db::ProcCall &call)
         q.setParam(QStringLiteral("R"), rsvNo);
         q.execSql();
         freeSlot(call, held, now);
+        // A tee-time block's booking gives its block row back to the group.
+        db::Query block = call.query(QStringLiteral("UPDATE FA014MS SET RSV_NO = NULL WHERE RSV_NO = :R"));
+        block.setParam(QStringLiteral("R"), rsvNo);
+        block.execSql();
         recordGolfReservationHistory(call.db(), rsvNo);
         call.out(ChangeSeq, heldVersion + 1);
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
@@ -192,6 +277,10 @@ void golfSave(db::ProcCall &call)
         refuse(QStringLiteral("2001"), QStringLiteral("변경할 예약이 없습니다."));
     if (status == QLatin1String("1")) refuseChangedSince(call, heldVersion);
 
+    // A change that keeps its play date (a round's own booking among them)
+    // is not a first-come booking of the day.
+    if ((status == QLatin1String("2") || held.date != slot.date) && scheduleWaivers == 0)
+        refuseClosedBySchedule(call.db(), slot.date, call.in(QStringLiteral("ACHARGE_GUBUN")));
     const bool moves = status == QLatin1String("2") || !(held == slot);
     // A move holds two slots at once: both are taken in key order.
     if (moves && status == QLatin1String("1")) lockTeeTimes(call.db(), held, slot);

@@ -1,5 +1,6 @@
 #include "server/procedures/Pricing.h"
 #include "platform/db/StoredProc.h"
+#include "server/procedures/GolfBooking.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -92,8 +93,9 @@ struct Member {
 class DiscountCheck
 {
 public:
-    DiscountCheck(db::Database &db, const QHash<QString, QString> &inputs, DiscountAnswer &answer)
-        : m_db(db), m_inputs(inputs), m_answer(answer)
+    DiscountCheck(db::Database &db, const QHash<QString, QString> &inputs, DiscountAnswer &answer,
+                  BookingSchedule schedule)
+        : m_db(db), m_inputs(inputs), m_answer(answer), m_schedule(schedule)
     {
     }
 
@@ -336,8 +338,12 @@ private:
         const QString part = slot.asString(QStringLiteral("BU_CODE")).trimmed();
         const QString status = slot.asString(QStringLiteral("STATUS_CODE")).trimmed();
         slot.close();
-        if (status != QLatin1String("RP") && !holdsSlot(d, course, time))
+        // A blocked slot is named as blocked, as the save names it.
+        if (status != QLatin1String("RP") && !holdsSlot(d, course, time)) {
+            refuseBlockedSlot(m_db, {d, course, time});
             refuse(QStringLiteral("2005"), QStringLiteral("%1 티업 시간은 예약할 수 없습니다.").arg(slotText));
+        }
+        if (m_schedule == BookingSchedule::Applied && !playsOn(d)) refuseClosedBySchedule(m_db, d, charge);
 
         db::Query price = query(QStringLiteral(
             "SELECT COUNT(*) AS N, MAX(UNIT_AMT) AS AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
@@ -361,6 +367,21 @@ private:
         accept(GreenFeeMenu, fee, fee, 0, false, 0, QString());
     }
 
+    // A reservation being changed that keeps its play date is no first-come
+    // booking of the day.
+    bool playsOn(const QString &d)
+    {
+        if (m_ownRsvNo.isEmpty()) return false;
+        db::Query q = query(QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE RSV_NO = :R AND COME_DATE = :D "
+                                           "AND STATUS_CODE <> 'RC'"));
+        q.setParam(QStringLiteral("R"), m_ownRsvNo);
+        q.setParam(QStringLiteral("D"), d);
+        q.open();
+        const bool plays = q.asInt(QStringLiteral("N")) > 0;
+        q.close();
+        return plays;
+    }
+
     // A reservation being changed already holds its own slot.
     bool holdsSlot(const QString &d, const QString &course, const QString &time)
     {
@@ -380,6 +401,7 @@ private:
     db::Database &m_db;
     const QHash<QString, QString> &m_inputs;
     DiscountAnswer &m_answer;
+    BookingSchedule m_schedule;
     Member m_member;
     QString m_guestType;
     QString m_ownRsvNo;
@@ -398,17 +420,17 @@ void discountMain(db::ProcCall &call)
     QHash<QString, QString> inputs;
     for (const char *name : PricingInputNames)
         inputs.insert(QString::fromLatin1(name), call.in(QString::fromLatin1(name)));
-    const DiscountAnswer answer = checkDiscount(call.db(), inputs);
+    const DiscountAnswer answer = checkDiscount(call.db(), inputs, BookingSchedule::Applied);
     for (auto it = answer.out.constBegin(); it != answer.out.constEnd(); ++it)
         call.out(it.key(), it.value());
 }
 
 } // namespace
 
-DiscountAnswer checkDiscount(db::Database &db, const QHash<QString, QString> &inputs)
+DiscountAnswer checkDiscount(db::Database &db, const QHash<QString, QString> &inputs, BookingSchedule schedule)
 {
     DiscountAnswer answer;
-    DiscountCheck(db, inputs, answer).run();
+    DiscountCheck(db, inputs, answer, schedule).run();
     return answer;
 }
 

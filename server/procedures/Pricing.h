@@ -30,8 +30,12 @@ struct DiscountAnswer {
 };
 
 // PR_DC_MAIN's check and amounts run on db without a procedure call, for the
-// saves that price a stay the same way; inputs by their parameter names.
-DiscountAnswer checkDiscount(db::Database &db, const QHash<QString, QString> &inputs);
+// saves that price a stay the same way; inputs by their parameter names. The
+// booking-open schedule is the entry's alone (the confirmations of a waiting
+// list or a round are not first-come bookings): only PR_DC_MAIN applies it.
+enum class BookingSchedule { Ignored, Applied };
+DiscountAnswer checkDiscount(db::Database &db, const QHash<QString, QString> &inputs,
+                             BookingSchedule schedule = BookingSchedule::Ignored);
 
 // The room rate of one night as PR_DC_MAIN reads it (a scalar subquery, NULL
 // when no rate applies); each argument is an SQL expression of the caller's

@@ -6,6 +6,7 @@
 // screens read no AMSGCODE, and the whole save must roll back.
 #include "platform/db/StoredProc.h"
 #include "server/AccountNights.h"
+#include "server/procedures/GolfBooking.h"
 #include "server/procedures/HotelBooking.h"
 #include "server/procedures/Pricing.h"
 #include "server/procedures/ProcKit.h"
@@ -289,6 +290,7 @@ void golfConfirm(db::ProcCall &call)
     inputs.insert(QStringLiteral("ARSV_WAY"), entry.rsvWay);
     inputs.insert(QStringLiteral("AREMARKS"), call.in(QStringLiteral("AREMARKS")));
     checkGolfAsTheEntry(call, in(call, "AMEMBER_NO"));
+    const ScheduleWaived waitingListsOwn;
     const BookingAnswer booked = createGolfReservation(call.db(), inputs);
     if (!booked.accepted()) refuseForGuest(call, booked.message);
 

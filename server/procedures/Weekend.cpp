@@ -5,6 +5,7 @@
 #include "platform/db/RowLocks.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/GolfBooking.h"
 #include "server/procedures/HotelBooking.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
@@ -375,6 +376,56 @@ void refuseRestricted(db::ProcCall &call, const QString &member, const QStringLi
     q.close();
 }
 
+// What the round's allocation would refuse is refused here, by name: a
+// party the entry does not book, a wish outside the round's period, two
+// wishes of one tee time, a member who applied in the round already.
+void refuseUnallocatable(db::ProcCall &call, const Key &k)
+{
+    bool digits = false;
+    const qint64 persons = call.in(QStringLiteral("APERSON_CNT")).trimmed().toLongLong(&digits);
+    if (!digits || persons < 1) call.raise(QStringLiteral("인원을(를) 정확히 입력하십시오."));
+    if (persons > 4) call.raise(QStringLiteral("최대인원은 4명입니다."));
+
+    const QString lot = call.in(QStringLiteral("ALOT_CNT")).trimmed();
+    db::Query period =
+        call.query(QStringLiteral("SELECT ASSIGN_BGN_DATE, ASSIGN_END_DATE FROM CC040MS WHERE LOT_CNT = :L"));
+    period.setParam(QStringLiteral("L"), lot);
+    period.open();
+    const QString bgn = period.asString(QStringLiteral("ASSIGN_BGN_DATE")).trimmed();
+    const QString end = period.asString(QStringLiteral("ASSIGN_END_DATE")).trimmed();
+    period.close();
+    QStringList wishes(5);
+    for (int n = 1; n <= 4; ++n) {
+        if (call.in(nth("GOLF_YN", n)) != QLatin1String("Y")) continue;
+        const QString day = call.in(nth("COME_DATE", n));
+        if (!bgn.isEmpty() && !end.isEmpty() && (day < bgn || day > end))
+            call.raise(QStringLiteral("제%1희망 내장일자 %2은(는) %3회차 배정기간(%4 ~ %5) 밖입니다.")
+                           .arg(QString::number(n), shownDate8(day), lot, shownDate8(bgn), shownDate8(end)));
+        wishes[n] = day + u'/' + call.in(nth("COME_TIME", n)).trimmed() + u'/' +
+                    call.in(nth("COURSE_CODE", n)).trimmed().toUpper();
+        for (int m = 1; m < n; ++m)
+            if (wishes[m] == wishes[n])
+                call.raise(QStringLiteral("제%1희망과 제%2희망이 같은 시간입니다. 확인하십시오.").arg(m).arg(n));
+    }
+
+    // Under the round's row held above, two desks see each other's application.
+    db::Query other = call.query(QStringLiteral(
+        "SELECT WAIT_DATE, WAIT_SEQ FROM CC030MS WHERE LOT_CNT = :L AND MEMBER_NO = :M AND STATUS_CODE <> 'RC' "
+        "AND NOT (WAIT_DATE = :WD AND WAIT_SEQ = :WS) ORDER BY WAIT_DATE, WAIT_SEQ"));
+    other.setParam(QStringLiteral("L"), lot);
+    other.setParam(QStringLiteral("M"), call.in(QStringLiteral("AMEMBER_NO")).trimmed());
+    bindKey(other, k.date.isEmpty() ? Key{QStringLiteral("-"), 0} : k);
+    other.open();
+    if (!other.eof()) {
+        const QString date = other.asString(QStringLiteral("WAIT_DATE")).trimmed();
+        const QString seq = other.asString(QStringLiteral("WAIT_SEQ")).trimmed();
+        other.close();
+        call.raise(
+            QStringLiteral("%1회차에 이미 신청한 회원입니다. (신청일자 %2, 순번 %3)").arg(lot, shownDate8(date), seq));
+    }
+    other.close();
+}
+
 // The whole application in one call: "RW" adds it under a new key, "RU"
 // changes it, "RC" withdraws it (its rows stay, marked withdrawn).
 void weekendApplicationSave(db::ProcCall &call)
@@ -409,6 +460,7 @@ void weekendApplicationSave(db::ProcCall &call)
         days << call.in(nth("COME_DATE", n));
     }
     if (days.size() == 1) call.raise(QStringLiteral("최소 1 지망은 선택 하십시오."));
+    refuseUnallocatable(call, k);
     refuseRestricted(call, call.in(QStringLiteral("AMEMBER_NO")).trimmed(), days);
 
     if (isNew) {
@@ -653,6 +705,7 @@ void golfWishSave(db::ProcCall &call)
                {QStringLiteral("ACOURSE_CODE"), call.in(QStringLiteral("ACOURSE_CODE"))},
                {QStringLiteral("APERSON_CNT"), a.personCnt},
                {QStringLiteral("AREMARKS"), call.in(QStringLiteral("AREMARKS"))}};
+    const ScheduleWaived roundsOwn;
     const QString rsvNo = book(call, QStringLiteral("PR_CAI020_01"), params);
     markBooked(call, QStringLiteral("CC032DT"), k, keySeq, rsvNo, now, GolfSlotTaken);
 }

@@ -102,6 +102,7 @@ void demoCodes(db::Database &db)
         {"B0027", "04", "판촉", "Y", nullptr},     {"B0027", "05", "의전", "Y", nullptr},
         {"B0027", "06", "일반", "Y", nullptr},     {"B0027", "07", "가망고객", "Y", nullptr},
         {"B0027", "08", "PGA", "Y", nullptr},      {"B0027", "09", "COMP", "Y", nullptr},
+        {"C0105", "09", "위약제한", "Y", "20"},
     };
     db::Query q(db, QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) "
                                    "VALUES (:H, :D, :N, :I1, :I2) ON CONFLICT (HEAD, DETAIL) DO NOTHING"));
@@ -114,6 +115,9 @@ void demoCodes(db::Database &db)
                    c.item2 ? QVariant(QString::fromLatin1(c.item2)) : QVariant(QMetaType(QMetaType::QString)));
         q.execSql();
     }
+    // The weekend restrictions' own code, and the codes the yearly weekend score counts.
+    demoExec(db, QStringLiteral("UPDATE ZX010MS SET ITEM6 = 'Y' WHERE HEAD = 'C0105' AND DETAIL = '09'"));
+    demoExec(db, QStringLiteral("UPDATE ZX010MS SET ITEM9 = 'Y' WHERE HEAD = 'C0105' AND DETAIL IN ('01', '02')"));
     // The member class of each golf charge kind, which the visitor statistics count by.
     demoExec(db, QStringLiteral("UPDATE ZX010MS SET ITEM7 = CASE WHEN DETAIL IN ('10', '20') THEN '01' "
                                 "WHEN DETAIL = '30' THEN '02' ELSE '06' END WHERE HEAD = 'B0003' AND DETAIL > ' ' "
@@ -736,7 +740,7 @@ void demoDesk(db::Database &db, const QDate &today, const QString &now, const QL
                   {QStringLiteral("ALIMIT_BGN_DATE"), demoD8(today.addDays(-10 * (i + 1)))},
                   {QStringLiteral("ALIMIT_END_DATE"), demoD8(today.addDays(80))},
                   {QStringLiteral("ACANCEL_YN"), QStringLiteral("N")},
-                  {QStringLiteral("ALOT_CODE"), QStringLiteral("01")},
+                  {QStringLiteral("ALOT_CODE"), QStringLiteral("09")},
                   {QStringLiteral("AAPP_DATE"), demoD8(today.addDays(-10 * (i + 1)))},
                   {QStringLiteral("AREMARKS"), QStringLiteral("무단 불참")},
                   {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}});

@@ -615,15 +615,20 @@ TEST_P(EntryEventsTest, GolfBlockOntoATakenOrMissingSlotIsRefused)
     pickTab(named<QTabWidget>(*s, "pgcGolf"), named(*s, "tstEventG"));
     widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSubG");
     ASSERT_EQ(g->rowCount(), 2);
-    for (const char *time : {"0830", "0845"}) {
+    const QString day = today.addDays(11).toString(QStringLiteral("yyyy-MM-dd"));
+    const struct {
+        const char *time, *course;
+        QString message;
+    } cases[] = {{"0830", "IC", QStringLiteral("이미 예약된 시간입니다. 다른 시간을 선택하십시오.")},
+                 {"0845", "IC", day + QStringLiteral(" 08:45 IC 티업 시간이 없습니다.")},
+                 {"0730", "A", day + QStringLiteral(" 07:30 A 티업 시간이 없습니다.")}};
+    for (const auto &[time, course, message] : cases) {
         g->setValue(0, 1, QString::fromLatin1(time));
-        g->setValue(0, 2, QStringLiteral("IC"));
+        g->setValue(0, 2, QString::fromLatin1(course));
         prompter.clear();
         prompter.answers = {true};
         clickCell(g, 0, 6);
-        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
-                  QStringList{QStringLiteral("이미 예약된 시간입니다. 다른 시간을 선택하십시오.")})
-            << time;
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{message}) << time;
         EXPECT_EQ(g->text(0, 6), QStringLiteral("N")) << time;
         EXPECT_FALSE(db().inTransaction());
     }
@@ -631,6 +636,45 @@ TEST_P(EntryEventsTest, GolfBlockOntoATakenOrMissingSlotIsRefused)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM FA014MS WHERE RSV_NO IS NOT NULL")), QStringLiteral("0"));
     EXPECT_EQ(slotStatus(QStringLiteral("0830")), QStringLiteral("RR"));
     EXPECT_EQ(slotStatus(QStringLiteral("0730")), QStringLiteral("RP"));
+}
+
+// The booking a block row became, cancelled at the desk, gives the row back:
+// the block is confirmed again, onto the slot the cancel freed.
+TEST_P(EntryEventsTest, GolfBlockBookingCancelledFreesItsBlockRow)
+{
+    const auto confirm = [this] {
+        db::StoredProc p(db(), QStringLiteral("PR_CAI020_10"));
+        for (const auto &[name, value] : {std::pair{"AEVENT_NO", Event},
+                                          {"AKEY_SEQ", QStringLiteral("1")},
+                                          {"ACOME_DATE", date(11)},
+                                          {"ACOME_TIME", QStringLiteral("0815")},
+                                          {"ACOURSE_CODE", QStringLiteral("IC")},
+                                          {"ARSVYN", QStringLiteral("Y")},
+                                          {"AU_EMP_NO", QStringLiteral("D0002")}})
+            p.setParam(QString::fromLatin1(name), value);
+        p.execProc();
+        return p.asString(QStringLiteral("AMSGCODE")) + p.asString(QStringLiteral("AMSG"));
+    };
+    ASSERT_EQ(confirm(), QStringLiteral("0000"));
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM FA014MS WHERE KEY_SEQ = 1"));
+    ASSERT_EQ(rsvNo.size(), 10);
+
+    db::StoredProc cancel(db(), QStringLiteral("PR_CAI020_01"));
+    for (const auto &[name, value] : {std::pair{"ARSV_NO", rsvNo},
+                                      {"AACCEPT_NAME", QStringLiteral("행사담당")},
+                                      {"AU_EMP_NO", QStringLiteral("D0002")},
+                                      {"AEDITSTATUS", QStringLiteral("3")}})
+        cancel.setParam(QString::fromLatin1(name), value);
+    cancel.execProc();
+    ASSERT_EQ(cancel.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"))
+        << cancel.asString(QStringLiteral("AMSG")).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(RSV_NO, '-') FROM FA014MS WHERE KEY_SEQ = 1")),
+              QStringLiteral("-"));
+    EXPECT_EQ(slotStatus(QStringLiteral("0815")), QStringLiteral("RP"));
+
+    EXPECT_EQ(confirm(), QStringLiteral("0000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS WHERE STATUS_CODE = 'RR'")), QStringLiteral("1"));
+    EXPECT_EQ(slotStatus(QStringLiteral("0815")), QStringLiteral("RR"));
 }
 
 // Eight desks convert the same block row at once: one reservation, seven refusals.

@@ -900,3 +900,133 @@ TEST_P(GolfBookingTest, NewEntryOnTheGolfPageStartsAFreshBooking)
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS WHERE RSV_NO = '%1'").arg(saved)),
               QStringLiteral("RR"));
 }
+
+// The booking-open schedule: a weekend inside the period of a round not yet
+// published belongs to the round, and a day beyond the days the schedule
+// opens for the member's class is not sold yet; both refused by name at the
+// entry's check and its save. Published, the round's weekend sells; the
+// waiting list's confirmation is the round's own road and is not refused.
+TEST_P(GolfBookingTest, BookingOpenScheduleRefusesAWeekendOfAnOpenRoundAndADayNotOpenYet)
+{
+    exec({"UPDATE ZX010MS SET ITEM7 = '01' WHERE HEAD = 'B0003' AND DETAIL = '10'",
+          "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0027', '01', '골프회원', 'Y')",
+          "INSERT INTO CC070MS (APP_CODE, MEM_GUBUN, OPEN_DATE, OPEN_TIME, USE_YN) VALUES ('02', '01', '21', "
+          "'0000', 'Y')"});
+    const auto saturdayFrom = [this](int days) {
+        while (today.addDays(days).dayOfWeek() != Qt::Saturday)
+            ++days;
+        return days;
+    };
+    const int round = saturdayFrom(3), far = saturdayFrom(29);
+    exec(QStringLiteral("INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_YN, "
+                        "ACCEPT_BGN_DATE, ACCEPT_END_DATE, PUBLISH_DATE, PUBLISH_TIME) VALUES (2, '주말', '%1', '%2', "
+                        "'N', '%3', '%4', '%5', '1400')")
+             .arg(date(round), date(round + 1), date(-7), date(-2), date(1)));
+    const auto shown = [this](int days) { return today.addDays(days).toString(QStringLiteral("yyyy-MM-dd")); };
+
+    auto s = open();
+    searchMember(*s);
+    const struct {
+        int day;
+        QString message;
+    } refused[] = {
+        {round, QStringLiteral("예약오픈일정(주말/골프회원): %1 티업 시간은 2회차 주말 신청으로 배정합니다.")
+                    .arg(shown(round))},
+        {far, QStringLiteral("예약오픈일정(주말/골프회원): %1 티업 시간은 %2 00:00부터 예약할 수 있습니다.")
+                  .arg(shown(far), shown(far - 21))},
+    };
+    for (const auto &c : refused) {
+        prompter.clear();
+        fillSlot(*s, date(c.day), QStringLiteral("0700"));
+        keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{c.message});
+        EXPECT_FALSE(ownEnabled(named(*s, "panGuestG")));
+        EXPECT_TRUE(book(db(), date(c.day), QStringLiteral("0700"), QStringLiteral("0012345600")).isEmpty())
+            << "the save refuses it too";
+        EXPECT_EQ(slotStatus(date(c.day), QStringLiteral("0700")), QStringLiteral("RP"));
+    }
+
+    // The waiting list's confirmation books the day the schedule keeps shut.
+    exec(QStringLiteral("INSERT INTO CC020MS (WAIT_DATE, WAIT_SEQ, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE, "
+                        "MEMBER_NO, PERSON_CNT, GUEST_NAME) VALUES ('%1', 1, 'RW', '%2', '0710', 'IC', '0012345600', "
+                        "2, '대기골퍼')")
+             .arg(date(0), date(far)));
+    db::StoredProc confirm(db(), QStringLiteral("PR_CCI021_01"));
+    for (const auto &[name, value] : {std::pair{"AEDITSTATUS", QStringLiteral("1")},
+                                      {"ARSV_YN", QStringLiteral("Y")},
+                                      {"AWAIT_DATE", date(0)},
+                                      {"AWAIT_SEQ", QStringLiteral("1")},
+                                      {"ACOME_DATE", date(far)},
+                                      {"ACOME_TIME", QStringLiteral("0710")},
+                                      {"ACOURSE_CODE", QStringLiteral("IC")},
+                                      {"AMEMBER_NO", QStringLiteral("0012345600")},
+                                      {"ACHARGE_GUBUN", QStringLiteral("10")},
+                                      {"ARATE_GUBUN", QStringLiteral("00")},
+                                      {"AGUEST_NAME", QStringLiteral("대기골퍼")},
+                                      {"AU_EMP_NO", QStringLiteral("D0001")}})
+        confirm.setParam(QString::fromLatin1(name), value);
+    confirm.execProc();
+    EXPECT_EQ(slotStatus(date(far), QStringLiteral("0710")), QStringLiteral("RR"));
+
+    // Published, the round's weekend is sold first come.
+    exec(QStringLiteral("UPDATE CC040MS SET PUBLISH_DATE = '%1'").arg(date(-1)));
+    prompter.clear();
+    fillSlot(*s, date(round), QStringLiteral("0700"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_TRUE(ownEnabled(named(*s, "panGuestG")));
+    EXPECT_FALSE(book(db(), date(round), QStringLiteral("0700"), QStringLiteral("0012345600")).isEmpty());
+}
+
+// 확인(F4) on a blocked slot names the block, as the save does.
+TEST_P(GolfBookingTest, CheckNamesABlockedSlot)
+{
+    exec(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'BS' WHERE USE_DATE = '%1' AND COURSE_CODE = 'IC' AND "
+                        "TEE_TIME = '0740'")
+             .arg(date(2)));
+    auto s = open();
+    searchMember(*s);
+    fillSlot(*s, date(2), QStringLiteral("0740"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("S_Blk 처리된 시간입니다. 다른 시간을 선택하십시오.")});
+    EXPECT_FALSE(ownEnabled(named(*s, "panGuestG")));
+}
+
+// After a cancel the applicant's box is captioned for a booking again: for
+// the next member searched, and for a new booking checked on the same one.
+TEST_P(GolfBookingTest, ApplicantCaptionReturnsAfterACancel)
+{
+    const QString rsvNo = book(db(), date(5), QStringLiteral("0630"), QStringLiteral("0012345600"));
+    ASSERT_FALSE(rsvNo.isEmpty());
+    auto s = open();
+    auto *caption = s->findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
+    ASSERT_TRUE(caption);
+    const auto cancel = [&] {
+        searchMember(*s);
+        named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(date(5));
+        const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0630"));
+        ASSERT_GE(row, 0);
+        named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
+        s->teeSheet->popTeeOffClick(s->teeSheet->popTeeOffKeyCanCel);
+        ASSERT_EQ(caption->text(), QStringLiteral("* 취소자명"));
+    };
+    cancel();
+    s->bbtCancel->click();
+    searchMember(*s);
+    EXPECT_EQ(caption->text(), QStringLiteral("* 신청자")) << "a search starts a booking";
+    s->bbtCancel->click();
+
+    cancel();
+    named<widgets::Edit>(*s, "wedAcceptNameG")->setText(QStringLiteral("취소자"));
+    named<widgets::Edit>(*s, "wedAcceptTelNoG")->setText(QStringLiteral("010-2222-3333"));
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS WHERE RSV_NO = '%1'").arg(rsvNo)),
+              QStringLiteral("RC"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F5);
+    fillSlot(*s, date(6), QStringLiteral("0700"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+    ASSERT_TRUE(ownEnabled(named(*s, "panGuestG"))) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(caption->text(), QStringLiteral("* 신청자"));
+}

@@ -47,7 +47,8 @@ protected:
             exec(QStringLiteral("INSERT INTO DZ020MS (ROOM_NO, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) "
                                 "VALUES ('%1', '1002', 'G', '00', '01')")
                      .arg(QLatin1String(room)));
-        exec("INSERT INTO CC040MS (LOT_CNT, LOT_NAME) VALUES (1, '주말')");
+        // A round for each application: a member applies once in a round.
+        exec("INSERT INTO CC040MS (LOT_CNT, LOT_NAME) VALUES (1, '주말'), (2, '주말'), (3, '주말')");
         exec("INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, EVENT_NAME, CUST_NAME) VALUES ('4100230000', "
              "'4100230000', '가을 웨딩', '행사담당')");
     }
@@ -230,7 +231,7 @@ public:
     {
         exec(QStringLiteral("INSERT INTO CC030MS (WAIT_DATE, WAIT_SEQ, LOT_CNT, STATUS_CODE, MEMBER_NO, GUEST_TYPE, "
                             "CHARGE_GUBUN, RATE_GUBUN, PERSON_CNT, GUEST_NAME, ACCEPT_NAME, GUEST_TEL_NO) VALUES "
-                            "('%1', %2, 1, 'RW', '0012345600', '100', '10', '00', 4, '주말손님', '주말신청', "
+                            "('%1', %2, %2, 'RW', '0012345600', '100', '10', '00', 4, '주말손님', '주말신청', "
                             "'010-1111-2222')")
                  .arg(date(0))
                  .arg(seq));
@@ -273,8 +274,9 @@ public:
         Params p = {{QStringLiteral("AWAIT_DATE"), date(0)},
                     {QStringLiteral("AWAIT_SEQ"), QString::number(seq)},
                     {QStringLiteral("ASTATUS_CODE"), QStringLiteral("RU")},
-                    {QStringLiteral("ALOT_CNT"), QStringLiteral("1")},
+                    {QStringLiteral("ALOT_CNT"), QString::number(seq)},
                     {QStringLiteral("AMEMBER_NO"), QStringLiteral("0012345600")},
+                    {QStringLiteral("APERSON_CNT"), QStringLiteral("4")},
                     {QStringLiteral("AGUEST_NAME"), QStringLiteral("주말손님")},
                     {QStringLiteral("AGOLF_YN1"), golfWish ? QStringLiteral("Y") : QStringLiteral("N")},
                     {QStringLiteral("AGOLF_YN2"), QStringLiteral("Y")},
@@ -292,7 +294,7 @@ public:
         Params p = {{QStringLiteral("AWAIT_DATE"), date(0)},
                     {QStringLiteral("AWAIT_SEQ"), QString::number(seq)},
                     {QStringLiteral("ASTATUS_CODE"), QStringLiteral("RC")},
-                    {QStringLiteral("ALOT_CNT"), QStringLiteral("1")},
+                    {QStringLiteral("ALOT_CNT"), QString::number(seq)},
                     {QStringLiteral("AACCEPT_NAME"), QStringLiteral("주말신청")},
                     {QStringLiteral("AACCEPT_TEL_NO"), QStringLiteral("010-1111-2222")}};
         return call(QStringLiteral("PR_CCI030_01"), withAudit(p));

@@ -217,6 +217,32 @@ TEST_P(DemoStoryTest, NotDrawnLastRoundGivesNoPointsToLastRoundsWinners)
     EXPECT_NE(scalar(QStringLiteral("SELECT COUNT(*) FROM CF030MS WHERE LOT_CODE = '02'")), QStringLiteral("0"));
 }
 
+// The golf blocks stand on tee times the sheet lays out, so the desk can
+// confirm them; the weekend codes hold a restriction code, which the
+// restrictions use, and codes the yearly score counts, which some members'
+// events are of and others' not.
+TEST_P(DemoStoryTest, GolfBlocksAndWeekendCodesStandOnWhatExists)
+{
+    ASSERT_NE(scalar(QStringLiteral("SELECT COUNT(*) FROM FA014MS")), QStringLiteral("0"));
+    // On a free slot of the sheet, or on the slot of the block's own booking.
+    const QStringList offSheet = rows(QStringLiteral(
+        "SELECT F.EVENT_NO || ' ' || F.KEY_SEQ FROM FA014MS F WHERE NOT EXISTS (SELECT 1 FROM CX032MS S WHERE "
+        "S.USE_DATE = F.COME_DATE AND S.COURSE_CODE = F.COURSE_CODE AND S.TEE_TIME = F.COME_TIME AND (S.STATUS_CODE = "
+        "'RP' OR EXISTS (SELECT 1 FROM CA020MS C WHERE C.RSV_NO = F.RSV_NO AND C.COME_DATE = S.USE_DATE AND "
+        "C.COURSE_CODE = S.COURSE_CODE AND C.COME_TIME = S.TEE_TIME)))"));
+    EXPECT_TRUE(offSheet.isEmpty()) << offSheet.join(QStringLiteral(", ")).toStdString();
+    EXPECT_NE(scalar(QStringLiteral("SELECT COUNT(*) FROM ZX010MS WHERE HEAD = 'C0105' AND ITEM6 = 'Y'")),
+              QStringLiteral("0"));
+    ASSERT_NE(scalar(QStringLiteral("SELECT COUNT(*) FROM CC060MS")), QStringLiteral("0"));
+    const QStringList notRestrictions = rows(QStringLiteral(
+        "SELECT R.MEMBER_NO FROM CC060MS R WHERE NOT EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'C0105' AND "
+        "Z.DETAIL = R.LOT_CODE AND Z.ITEM6 = 'Y')"));
+    EXPECT_TRUE(notRestrictions.isEmpty()) << notRestrictions.join(QStringLiteral(", ")).toStdString();
+    EXPECT_NE(scalar(QStringLiteral("SELECT COUNT(*) FROM CC050MS E JOIN ZX010MS Z ON Z.HEAD = 'C0105' AND "
+                                    "Z.DETAIL = E.LOT_CODE AND Z.ITEM9 = 'Y'")),
+              QStringLiteral("0"));
+}
+
 NUVE_DB_TEST(DemoStoryTest);
 
 } // namespace

@@ -245,6 +245,57 @@ TEST_P(ApplicationFormTest, ARestrictedMembersApplicationIsRefusedNamingTheRestr
     EXPECT_EQ(scalar("SELECT MIN(COME_DATE) FROM CC032DT"), u"20300706"_s) << "the change is not stored";
 }
 
+// What the round's allocation would refuse is refused at the intake, each
+// by name, and nothing of the application is stored.
+TEST_P(ApplicationFormTest, TheIntakeRefusesWhatTheAllocationCannotTake)
+{
+    addApplication(u"20300601"_s, 3, u"1000000102"_s, u"RW"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
+    addApplication(u"20300601"_s, 4, u"1000000101"_s, u"RC"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
+    struct Case {
+        std::function<void(TfrmCCH001 &)> spoil;
+        QString message;
+    };
+    const QList<Case> cases{
+        {[this](TfrmCCH001 &) { tickGolf(2, u"20300705"_s, u"0700"_s, u"OC"_s); },
+         u"제1희망과 제2희망이 같은 시간입니다. 확인하십시오."_s},
+        {[this](TfrmCCH001 &) { tickGolf(3, u"20300801"_s); },
+         u"제3희망 내장일자 2030-08-01은(는) 1회차 배정기간(2030-07-01 ~ 2030-07-31) 밖입니다."_s},
+        {[](TfrmCCH001 &f) { f.wedPersonCnt->setText(u"0"_s); }, u"인원을(를) 정확히 입력하십시오."_s},
+        {[](TfrmCCH001 &f) { f.wedPersonCnt->setText(u"9"_s); }, u"최대인원은 4명입니다."_s},
+        {[](TfrmCCH001 &f) { f.wedMember->setText(u"1000000102"_s); },
+         u"1회차에 이미 신청한 회원입니다. (신청일자 2030-06-01, 순번 3)"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        open();
+        fillApplicant();
+        tickGolf(1, u"20300705"_s, u"0700"_s, u"OC"_s);
+        c.spoil(*form);
+        prompter.clear();
+        prompter.answers = {true};
+        form->bbtSave->click();
+        const QStringList errors = prompter.texts(u"error"_s);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().endsWith(c.message)) << errors.first().toStdString();
+        EXPECT_NE(form->ModalResult, int(QDialog::Accepted));
+        delete form;
+        form = nullptr;
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC030MS"), u"2"_s);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC032DT"), u"2"_s);
+
+    // Another time of the day, the member's withdrawn application aside: taken.
+    open();
+    fillApplicant();
+    tickGolf(1, u"20300705"_s, u"0700"_s, u"OC"_s);
+    tickGolf(2, u"20300705"_s, u"0710"_s, u"OC"_s);
+    prompter.clear();
+    prompter.answers = {true};
+    form->bbtSave->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC030MS WHERE MEMBER_NO = '1000000101' AND STATUS_CODE = 'RW'"), u"1"_s);
+}
+
 TEST_P(ApplicationFormTest, ChangingAndWithdrawingAStoredApplication)
 {
     addApplication(u"20300601"_s, 3, u"1000000101"_s, u"RW"_s,
