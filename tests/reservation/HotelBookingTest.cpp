@@ -12,6 +12,7 @@
 #include "platform/db/StoredProc.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPushButton>
