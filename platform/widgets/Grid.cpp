@@ -678,6 +678,18 @@ bool Grid::isIndexHidden(const QModelIndex &index) const
 QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex current = currentIndex();
+    if ((action == MoveNext || action == MovePrevious) && current.isValid() && m_lines <= 1) {
+        // Tab keeps to the row being typed, to the cells that take input, and
+        // stops at its ends: it never carries the typing into another row.
+        const QList<int> shown = visibleColumnsInOrder();
+        const int step = action == MoveNext ? 1 : -1;
+        for (qsizetype at = shown.indexOf(current.column()) + step; at >= 0 && at < shown.size(); at += step) {
+            const int col = shown.at(at);
+            if (!QTableView::isColumnHidden(col) && !(isEditable() && m_model->column(col).readOnly))
+                return current.siblingAtColumn(col);
+        }
+        return current;
+    }
     if (m_lines <= 1 || !current.isValid() || m_lineOf.value(current.column()) == 0)
         return QTableView::moveCursor(action, modifiers); // the first line's columns are the table's own
     const int line = m_lineOf.value(current.column());
@@ -755,6 +767,13 @@ int Grid::firstVisibleColumn() const
 {
     const QList<int> cols = visibleColumnsInOrder();
     return cols.isEmpty() ? -1 : cols.first();
+}
+
+int Grid::firstEditableColumn() const
+{
+    for (const int col : visibleColumnsInOrder())
+        if (isEditable() && !m_model->column(col).readOnly) return col;
+    return -1;
 }
 
 int Grid::insertRow(int row)

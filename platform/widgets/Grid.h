@@ -69,6 +69,7 @@ public:
     bool isColumnVisible(int col) const;
     QList<int> visibleColumnsInOrder() const; // as shown, left to right
     int firstVisibleColumn() const;           // -1 when none
+    int firstEditableColumn() const;          // the first shown column that takes input; -1 when none
     // Pixels the visible columns need beyond the grid's width (0 when they fit).
     int columnOverflow() const;
     bool hasColumnGroups() const { return m_model->hasColumnGroups(); }
