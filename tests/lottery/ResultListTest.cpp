@@ -1,4 +1,3 @@
-#include "tests/support/GridTyping.h"
 #include "tests/lottery/LotteryScreenFixture.h"
 
 #include "framework/kit/Actions.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridColumn.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/PdfText.h"
 
 #include <QCheckBox>
