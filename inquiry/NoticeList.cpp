@@ -76,33 +76,6 @@ void NoticeList::addRecipientBoxes(QHBoxLayout *row)
     row->addWidget(ck_guest);
     row->addWidget(ck_accept);
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { framework::runAction([this] { CheckBox1Click(); }); });
-    // The list is read-only: one row's box follows a click on it, or Space there.
-    connect(rgrGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        framework::runAction([&] {
-            if (isTickColumn(index.column())) toggleTick(index.row());
-        });
-    });
-    connect(rgrGrid, &widgets::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers) {
-        framework::runAction([&] {
-            if (key == Qt::Key_Space && modifiers == Qt::NoModifier && isTickColumn(rgrGrid->currentColumn()))
-                toggleTick(rgrGrid->currentRow());
-        });
-    });
-}
-
-bool NoticeList::isTickColumn(int column) const
-{
-    return column >= 0 && column < rgrGrid->columnCount() && rgrGrid->column(column).checkColumn;
-}
-
-void NoticeList::toggleTick(int row)
-{
-    if (!cdsQuery->isActive() || row < 0 || row >= cdsQuery->recordCount()) return;
-    cdsQuery->moveTo(row);
-    data::Field tick = cdsQuery->findField(QStringLiteral("SMS"));
-    cdsQuery->edit();
-    tick.setValue(IsYes(tick.asString()) ? QStringLiteral("N") : QStringLiteral("Y"));
-    cdsQuery->post();
 }
 
 void NoticeList::CheckBox1Click()

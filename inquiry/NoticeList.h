@@ -59,9 +59,6 @@ protected:
     // The tick-all box and the recipients' boxes, on the row.
     void addRecipientBoxes(QHBoxLayout *row);
 
-    // The tick column, and one row's tick turned over in the list's records.
-    bool isTickColumn(int column) const;
-    void toggleTick(int row);
     // The ticked rows as this screen's notice, to the recipients the boxes tick.
     notices::NoticeBatch TickedNotice(const QString &ending);
     // The ticked rows' LMS; storedRsvNo turns a row's number into the stored one.

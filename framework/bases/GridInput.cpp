@@ -54,7 +54,9 @@ void GridInput::bbtAddClick()
     if (!grid || grid->isHidden()) return;
     grid->setFocus(Qt::OtherFocusReason);
     GridBeforeInsert(grid);
-    grid->appendRow();
+    const int row = grid->appendRow();
+    // The new row is typed from its start, whichever column was current before.
+    if (const int column = grid->firstEditableColumn(); column >= 0) grid->setCurrentCell(row, column);
 }
 
 void GridInput::postRow(widgets::Grid *grid, int row)

@@ -1,7 +1,10 @@
 #include "framework/kit/DataGrid.h"
 
+#include "framework/kit/Actions.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Grid.h"
+
+#include <QScopeGuard>
 
 namespace framework
 {
@@ -147,7 +150,9 @@ DataGridLink::DataGridLink(data::ClientDataSet *dataSet, widgets::Grid *grid, QO
     connect(dataSet, &ClientDataSet::rowChanged, this, &DataGridLink::updateRow);
     connect(dataSet, &ClientDataSet::currentRowChanged, this, &DataGridLink::followDataSet);
     connect(grid, &widgets::Grid::currentRowChanged, this, &DataGridLink::followGrid);
+    onSignal(grid, &widgets::Grid::valueChanged, this, [this](int row, int column) { takeTick(row, column); });
     m_grid->setEditable(false);
+    m_grid->gridModel()->setTicksRows(true);
     m_grid->setProperty("dataBound", true);
 }
 
@@ -171,6 +176,19 @@ void DataGridLink::updateRow(int row)
     m_syncing = true;
     boundgrid::showRow(*m_ds, *m_grid, row);
     m_syncing = false;
+}
+
+void DataGridLink::takeTick(int row, int column)
+{
+    if (!m_ds || !m_grid || m_syncing || !m_ds->isActive() || !m_grid->column(column).checkColumn) return;
+    const int field = fieldOfColumn(column);
+    if (field < 0 || row < 0 || row >= m_ds->recordCount()) return;
+    m_syncing = true;
+    const auto done = qScopeGuard([this] { m_syncing = false; });
+    m_ds->moveTo(row);
+    m_ds->edit();
+    m_ds->field(field).setValue(m_grid->value(row, column));
+    m_ds->post();
 }
 
 void DataGridLink::followDataSet(int row)

@@ -47,7 +47,8 @@ void moveRecord(data::ClientDataSet *dataSet, Record move);
 // Binds a grid to a client dataset (the screens' data source): the grid
 // shows the dataset's rows under its columns, matched by field name, and the
 // two current rows move together. The grid only shows; edits go through the
-// dataset.
+// dataset. A tick of a check column that is not read-only chooses the row:
+// it goes into the dataset's field.
 class DataGridLink : public QObject
 {
     Q_OBJECT
@@ -66,6 +67,7 @@ private:
     void updateRow(int row);
     void followDataSet(int row);
     void followGrid(int row);
+    void takeTick(int row, int column);
 
     QPointer<data::ClientDataSet> m_ds;
     QPointer<widgets::Grid> m_grid;

@@ -2,6 +2,7 @@
 
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
+#include "platform/widgets/Grid.h"
 
 #include <QAction>
 #include <QFrame>
@@ -152,6 +153,11 @@ std::function<void()> FormFrame::pressing(const QAbstractButton *button, std::fu
     return [this, button, handler = std::move(handler)] {
         clearStatusMessage();
         if (!canPress(button)) Abort();
+        // A cell still being typed in is part of what the button acts on: a
+        // click takes the focus from its editor, which commits it; a hot key
+        // or a button that takes no focus does the same here.
+        for (widgets::Grid *grid : m_form->findChildren<widgets::Grid *>())
+            grid->commitEditor();
         handler();
     };
 }

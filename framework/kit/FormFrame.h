@@ -67,7 +67,8 @@ protected:
                        const QAbstractButton *button = nullptr);
     // A click runs handler as one action: the status message is cleared
     // first, and a hidden or disabled button ends it there, so handlers need
-    // not repeat either.
+    // not repeat either; an open grid cell editor of the form is committed
+    // before the handler runs.
     void onClick(QAbstractButton *button, std::function<void()> handler);
     // What a wired button clears before its handler runs; nothing by default.
     virtual void clearStatusMessage() {}

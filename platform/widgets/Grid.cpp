@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace widgets
 {
@@ -677,6 +678,18 @@ bool Grid::isIndexHidden(const QModelIndex &index) const
 QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex current = currentIndex();
+    if ((action == MoveNext || action == MovePrevious) && current.isValid() && m_lines <= 1) {
+        // Tab keeps to the row being typed, to the cells that take input, and
+        // stops at its ends: it never carries the typing into another row.
+        const QList<int> shown = visibleColumnsInOrder();
+        const int step = action == MoveNext ? 1 : -1;
+        for (qsizetype at = shown.indexOf(current.column()) + step; at >= 0 && at < shown.size(); at += step) {
+            const int col = shown.at(at);
+            if (!QTableView::isColumnHidden(col) && !(isEditable() && m_model->column(col).readOnly))
+                return current.siblingAtColumn(col);
+        }
+        return current;
+    }
     if (m_lines <= 1 || !current.isValid() || m_lineOf.value(current.column()) == 0)
         return QTableView::moveCursor(action, modifiers); // the first line's columns are the table's own
     const int line = m_lineOf.value(current.column());
@@ -754,6 +767,13 @@ int Grid::firstVisibleColumn() const
 {
     const QList<int> cols = visibleColumnsInOrder();
     return cols.isEmpty() ? -1 : cols.first();
+}
+
+int Grid::firstEditableColumn() const
+{
+    for (const int col : visibleColumnsInOrder())
+        if (isEditable() && !m_model->column(col).readOnly) return col;
+    return -1;
 }
 
 int Grid::insertRow(int row)
@@ -891,16 +911,19 @@ void Grid::setEditable(bool editable)
     m_model->setEditable(editable);
 }
 
+void Grid::commitEditor()
+{
+    if (!m_attached) return;
+    // The grid opens no persistent editors: the current cell's is the one open.
+    QWidget *editor = indexWidget(QTableView::currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void Grid::post()
 {
-    if (state() == EditingState) {
-        // Moving the current index away and back commits the open editor.
-        const QModelIndex at = currentIndex();
-        m_posting = true;
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
-        m_posting = false;
-    }
+    commitEditor();
     if (m_dirtyRow >= 0) {
         const int row = m_model->rowOfKey(m_dirtyRow);
         m_dirtyRow = -1;
@@ -1135,9 +1158,20 @@ bool Grid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
     // moving the cursor to another row that the late editor then opened on.
     if (trigger == SelectedClicked && (editTriggers() & SelectedClicked)) {
         if (QTableView::edit(index, NoEditTriggers, event)) return true; // a tick box's click, or open already
-        return QTableView::edit(index, AllEditTriggers, nullptr);
+        // Opened once the release is handled: Qt ends a release with no edit
+        // under way, and an editor open then is one that no post commits.
+        m_editOnRelease = index;
+        return true;
     }
     return QTableView::edit(index, trigger, event);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_editOnRelease = QPersistentModelIndex();
+    QTableView::mouseReleaseEvent(event);
+    const QPersistentModelIndex clicked = std::exchange(m_editOnRelease, QPersistentModelIndex());
+    if (clicked.isValid() && clicked == currentIndex()) QTableView::edit(clicked, AllEditTriggers, nullptr);
 }
 
 void Grid::keyboardSearch(const QString &search)
@@ -1191,7 +1225,6 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
 {
     QTableView::currentChanged(current, previous);
     if (m_lines > 1) viewport()->update(); // a later line's cell is not a section of the table's
-    if (m_posting) return;
     const int row = current.isValid() ? current.row() : -1;
     if (m_dirtyRow >= 0 && (row < 0 || m_model->rowKey(row) != m_dirtyRow)) {
         const int posted = m_model->rowOfKey(m_dirtyRow);

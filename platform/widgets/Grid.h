@@ -69,6 +69,7 @@ public:
     bool isColumnVisible(int col) const;
     QList<int> visibleColumnsInOrder() const; // as shown, left to right
     int firstVisibleColumn() const;           // -1 when none
+    int firstEditableColumn() const;          // the first shown column that takes input; -1 when none
     // Pixels the visible columns need beyond the grid's width (0 when they fit).
     int columnOverflow() const;
     bool hasColumnGroups() const { return m_model->hasColumnGroups(); }
@@ -117,6 +118,9 @@ public:
     // Enter (and Enter that closes an editor) moves to the next shown cell,
     // on to the first cell of the next row at a row's end.
     void setEnterMovesToNextCell(bool on) { m_enterMoves = on; }
+    // Writes an open editor's text into its cell and closes it, as leaving it
+    // does; the row is not posted.
+    void commitEditor();
     void post(); // commits an open editor and posts the current row when it changed
     using QTableView::edit;
     // An editable grid moves by no typed text: typed keys go into the current cell.
@@ -184,6 +188,7 @@ protected:
     // A click on the current cell opens its editor at once (no wait for a
     // double click), so keys typed right after it go into that cell.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool isIndexHidden(const QModelIndex &index) const override;
@@ -219,13 +224,13 @@ private:
     ColourFn m_cellColour;
     ColourFn m_textColour;
     CellTest m_bold;
-    int m_dirtyRow = -1; // key of the row changed and not yet posted
+    QPersistentModelIndex m_editOnRelease; // the clicked current cell, edited once the click is handled
+    int m_dirtyRow = -1;                   // key of the row changed and not yet posted
     int m_lastRow = -1;
     bool m_insertOnDown = false;
     bool m_enterMoves = false;
     bool m_autoFooters = true;
     bool m_multi = false;
-    bool m_posting = false;
     bool m_inPost = false; // rowPosted is being handled
     bool m_footerOn = false;
     bool m_inGeometry = false;

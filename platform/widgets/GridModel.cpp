@@ -653,7 +653,10 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const GridColumn &c = m_columns.at(index.column());
-    if (m_editable && !c.readOnly) f |= c.checkColumn ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    if (!c.readOnly && c.checkColumn && (m_editable || m_ticksRows))
+        f |= Qt::ItemIsUserCheckable;
+    else if (m_editable && !c.readOnly && !c.checkColumn)
+        f |= Qt::ItemIsEditable;
     return f;
 }
 

@@ -114,6 +114,9 @@ public:
 
     void setEditable(bool editable) { m_editable = editable; }
     bool isEditable() const { return m_editable; }
+    // A list that is not edited still ticks its check columns that are not
+    // read-only: the ticks choose rows.
+    void setTicksRows(bool ticks) { m_ticksRows = ticks; }
 
 signals:
     // A cell's value changed through editing or setValue.
@@ -144,6 +147,7 @@ private:
     QList<LogEntry> m_log;
     int m_lastKey = 0;
     bool m_editable = true;
+    bool m_ticksRows = false;
     bool m_titlesClickable = true;
 };
 

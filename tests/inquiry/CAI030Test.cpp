@@ -2,6 +2,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/TypedGrid.h"
 #include "tests/inquiry/PenaltyFixture.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace
@@ -105,6 +106,23 @@ TEST_P(CAI030Test, ReleaseWithReasonIsSaved)
     // The hotel penalty of the same reservation number stays as it was.
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA030MS WHERE CANCEL_YN = 'Y'")),
               QStringLiteral("2"));
+}
+
+// The box ticked by a click, the reason typed into its cell and F2 while the
+// cell's editor is still open: the reason is taken, and stored.
+TEST_P(CAI030Test, F2WithTheReasonStillInItsEditorStoresIt)
+{
+    const int row = rowOf(QStringLiteral("박골프"), false);
+    grid()->setFocus();
+    clickCell(*grid(), row, cells().index(CAI030Col::CancelYn));
+    ASSERT_EQ(cells().text(row, CAI030Col::CancelYn), QStringLiteral("Y"));
+    typeIntoCell(*grid(), row, cells().index(CAI030Col::CancelRemarks), QStringLiteral("storm"));
+    prompter.answers.push_back(true);
+    pressKey(Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("저장 하시겠습니까?")});
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT CANCEL_YN || CANCEL_REMARKS FROM CA030MS WHERE RSV_NO = "
+                                             "'9900000002'")),
+              QStringLiteral("Ystorm"));
 }
 
 TEST_P(CAI030Test, ARecordReleasedWhenLoadedCannotBeUnreleased)

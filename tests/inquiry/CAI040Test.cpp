@@ -1,6 +1,7 @@
 #include "inquiry/CAI040.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/ConsultFixture.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace
@@ -124,6 +125,33 @@ TEST_P(CAI040Test, NewConsultationsAreNumberedAboveTheMembersLog)
 // the register, a code of the consultation list, a real day. Anything else is
 // refused by the column's title and no row is written, the good change to a
 // listed consultation beside it neither.
+// 신규 with the cursor in another row's last column: the new row starts at
+// its first cell that takes input, and Tab from its last such cell stays in
+// it; no other row takes what is typed.
+TEST_P(CAI040Test, NewAndTabKeepToTheNewRow)
+{
+    search();
+    widgets::Grid &g = *grid();
+    const int rows = g.rowCount(), handler = g.columnIndex(QStringLiteral("OUTPUT_ID"));
+    const int member = g.columnIndex(QStringLiteral("MEMBER_NO"));
+    const QStringList members = gridColumn(g, member);
+    clickCell(g, 0, handler);
+    pressKey(Qt::Key_F4);
+    ASSERT_EQ(g.rowCount(), rows + 1);
+    EXPECT_EQ(g.currentRow(), rows);
+    EXPECT_EQ(g.currentColumn(), member);
+    typeIntoCell(g, rows, handler, QStringLiteral("R1001"));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(g.currentRow(), rows);
+    EXPECT_EQ(g.text(rows, handler), QStringLiteral("R1001"));
+    for (const QChar key : QStringLiteral("0010017400"))
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(g.currentRow(), rows);
+    EXPECT_EQ(g.text(rows, handler), QStringLiteral("0010017400"));
+    EXPECT_EQ(gridColumn(g, member).mid(0, rows), members);
+}
+
 TEST_P(CAI040Test, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
 {
     struct Case {

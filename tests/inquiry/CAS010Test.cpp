@@ -10,6 +10,7 @@
 #include "platform/widgets/Grid.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GridColumn.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -583,6 +584,31 @@ TEST_P(CAS017Test, LmsGoesOutInOneTransactionAndAStopUndoesTheRun)
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("1"));
     EXPECT_FALSE(db().inTransaction());
+}
+
+// One row's box ticks by a click on it and unticks by Space there, in the
+// list's records: the ticked row alone is sent.
+TEST_P(CAS017Test, OneRowsBoxTicksByAClickAndBySpace)
+{
+    period(QStringLiteral("20240701"), QStringLiteral("20240702"));
+    search();
+    widgets::Grid &grid = *screen->rgrGrid;
+    ASSERT_EQ(grid.rowCount(), 2);
+    const int tick = grid.columnIndex(QStringLiteral("SMS"));
+    grid.setFocus();
+    clickCell(grid, 1, tick);
+    EXPECT_EQ(ticks(), (QStringList{QStringLiteral("N"), QStringLiteral("Y")}));
+    clickCell(grid, 0, tick);
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(ticks(), (QStringList{QStringLiteral("N"), QStringLiteral("Y")})) << "ticked, then unticked by Space";
+    pressKey(Qt::Key_Space);
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(ticks(), (QStringList{QStringLiteral("N"), QStringLiteral("Y")}));
+    screen->ck_guest->setChecked(true);
+    prompter.clear();
+    screen->SpeedButton2->click();
+    ASSERT_EQ(queue.lms.size(), 1u);
+    EXPECT_EQ(queue.lms[0].rsvNo, QStringLiteral("99") + grid.text(1, QStringLiteral("RSV_NO")));
 }
 
 NUVE_DB_TEST(CAS017Test);

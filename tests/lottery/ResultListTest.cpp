@@ -10,6 +10,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridColumn.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/PdfText.h"
 
 #include <QCheckBox>
@@ -520,6 +521,29 @@ TEST_P(ResultNoticeTest, TickedApplicationsGetTheirReservationsWithoutAQuestion)
     EXPECT_EQ(scalar(u"SELECT COALESCE(APP_ETC3, '') FROM SMSQ_SEND_LOG@LMS WHERE DEST_NO = '01099990000'"_s),
               QString());
     EXPECT_FALSE(s->lms_text->toPlainText().isEmpty());
+}
+
+// One row's box ticks by Space on it and by a click on it (which leaves the
+// cursor where it was), as 전체 선택 does for every row; the ticked row alone
+// is sent.
+TEST_P(ResultNoticeTest, OneRowsBoxTicksByAClickAndBySpace)
+{
+    auto s = open<TfrmCFS060>();
+    ASSERT_TRUE(showActive(s.get()));
+    search(*s, lot);
+    widgets::Grid &grid = *s->rgrGrid;
+    ASSERT_EQ(grid.rowCount(), 3);
+    const int tick = grid.columnIndex(u"SMS"_s);
+    grid.setFocus();
+    grid.setCurrentCell(0, tick);
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(values(*s, u"SMS"_s), (QStringList{u"Y"_s, u"N"_s, u"N"_s}));
+    clickCell(grid, 2, tick);
+    EXPECT_EQ(values(*s, u"SMS"_s), (QStringList{u"Y"_s, u"N"_s, u"Y"_s}));
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(values(*s, u"SMS"_s), (QStringList{u"N"_s, u"N"_s, u"Y"_s}));
+    framework::runAction([&] { s->SpeedButton2Click(); });
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS"_s), u"1"_s);
 }
 
 // A won stay cancelled since (its unpaid request still stored) is told as a

@@ -2,7 +2,9 @@
 #include "framework/kit/Actions.h"
 #include "messaging/CYS040.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/MessagingFixture.h"
+#include "tests/support/ScreenHelpers.h"
 
 namespace
 {
@@ -55,6 +57,30 @@ TEST_P(CYI090Test, NewQueriesAreSavedInUseAndOfferedByTheBulkSender)
     sender.rgrSMSDblClick();
     ASSERT_EQ(sender.RealGrid1->rowCount(), 1);
     EXPECT_EQ(sender.RealGrid1->text(0, 1), QStringLiteral("문채원"));
+}
+
+// 신규(F4) with the cursor in the first row's last column: the new row
+// starts at its first cell, and Tab from its last cell stays in it.
+TEST_P(CYI090Test, NewAndTabKeepToTheNewRow)
+{
+    TfrmCYI090 screen;
+    screen.resize(1000, 600);
+    ASSERT_TRUE(showActive(&screen));
+    screen.bbtSearch->click();
+    widgets::Grid &grid = *screen.rgrGrid;
+    ASSERT_EQ(grid.rowCount(), 2);
+    const int last = grid.columnIndex(QStringLiteral("REMARKS"));
+    ASSERT_GE(last, 0);
+    clickCell(grid, 0, last);
+    pressKey(Qt::Key_F4);
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.currentColumn(), grid.firstVisibleColumn());
+    typeIntoCell(grid, 2, last, QStringLiteral("Q009"));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.text(2, last), QStringLiteral("Q009"));
+    EXPECT_EQ(grid.text(0, 0), QStringLiteral("Q001"));
 }
 
 TEST_P(CYI090Test, ADuplicateCodeRollsBackTheWholeSave)

@@ -9,6 +9,7 @@
 #include "platform/widgets/Grid.h"
 #include "tests/payment/DepositFixture.h"
 #include "tests/support/GridColumn.h"
+#include "tests/support/GridTyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -664,6 +665,23 @@ TEST_P(CBI010Test, SelectAllScheduledSendingExcelAndTheCardImportButton)
     };
     screen->bbtVcnUpdate->click();
     EXPECT_TRUE(opened);
+}
+
+// Remarks typed as the clerk types them: one into a cell and Enter, the next
+// left in its editor when F2 is pressed. Both are stored, with no word.
+TEST_P(CBI010Test, F2WithARemarkStillInItsEditorStoresEveryRemarkTyped)
+{
+    search();
+    const int remarks = cells().index(CBI010Col::Remarks);
+    typeIntoCell(*grid(), rowOf(QStringLiteral("박골프")), remarks, QStringLiteral("first"));
+    pressKey(Qt::Key_Return);
+    typeIntoCell(*grid(), rowOf(QStringLiteral("무명입금")), remarks, QStringLiteral("second"));
+    prompter->clear();
+    prompter->answers = {true};
+    pressKey(Qt::Key_F2);
+    EXPECT_EQ(prompter->texts(), QStringList{QStringLiteral("저장 하시겠습니까?")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CB010MS WHERE KEY_SEQ = 2")), QStringLiteral("first"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CB010MS WHERE KEY_SEQ = 5")), QStringLiteral("second"));
 }
 
 NUVE_DB_TEST(CBI010Test);

@@ -1,5 +1,6 @@
 #include "waitlist/WaitConfirm.h"
 #include "platform/db/DbError.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/HeldRow.h"
 #include "tests/support/Workstations.h"
 #include "tests/waitlist/WaitFixture.h"
@@ -205,6 +206,26 @@ TEST_P(HotelConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
         EXPECT_EQ(scalar(stored), before);
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
     }
+}
+
+// A remark typed into its cell and F2 while the cell's editor is still
+// open: the remark is the change saved, not "nothing changed".
+TEST_P(HotelConfirmTest, F2WithARemarkStillInItsEditorStoresIt)
+{
+    addTwoEntries();
+    std::unique_ptr<TfrmCCI011> s;
+    ASSERT_NO_FATAL_FAILURE(openTwo(s));
+    ASSERT_TRUE(showActive(s.get()));
+    widgets::Grid &grid = *s->rgrDetail;
+    grid.setFocus();
+    typeIntoCell(grid, rowOf(*s, QStringLiteral("갑손님")), grid.columnIndex(QStringLiteral("REMARKS")),
+                 QStringLiteral("window"));
+    prompter.clear();
+    prompter.answers = {true, true};
+    pressKey(Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CC010MS WHERE GUEST_NAME = '갑손님'")),
+              QStringLiteral("window"));
 }
 
 // A row its check refused when the clerk left it, saved as it is: the save

@@ -243,4 +243,51 @@ TEST_P(RateCellsTest, AfterARefusalAndItsBoxTheClickedCellTakesEveryKeyTyped)
     }
 }
 
+// A cell typed wrong and refused by F2 at the real box; then a click into
+// the refused cell, the right value typed and F2 while its editor is still
+// open: the question comes, and the value is stored.
+TEST_P(RateCellsTest, F2WithTheCorrectedValueStillInItsEditorStoresIt)
+{
+    struct Case {
+        std::function<Desk()> open;
+        const char *field, *bad, *good, *stored;
+    };
+    const Case cases[] = {
+        {[] { return openDesk<TfrmCXI080>(&TfrmCXI080::rgrGrid); }, "AMT03", "4abc", "45000",
+         "SELECT UNIT_AMT FROM JB010MS WHERE MENU_ITEM2 = '100' AND MENU_ITEM3 = 'G'"},
+        {[] { return openDesk<TfrmCXI081>(&TfrmCXI081::rgrGrid); }, "FEE_Z7", "2x", "25000",
+         "SELECT UNIT_AMT FROM JB010MS WHERE MENU_ITEM4 = 'Z7'"},
+        {[] { return openDesk<TfrmCXI130>(&TfrmCXI130::rgrGrid); }, "PKG_AMT", "1.5", "185000",
+         "SELECT PKG_AMT FROM CZ040MS"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        Desk desk = c.open();
+        ASSERT_TRUE(showActive(desk.screen.get()));
+        widgets::Grid &grid = *desk.grid;
+        ASSERT_GT(grid.rowCount(), 0);
+        const int row = grid.rowCount() - 1, column = grid.columnIndex(QString::fromLatin1(c.field));
+        grid.setFocus();
+        grid.setCurrentCell(row, column);
+        typeKeys(QString::fromLatin1(c.bad));
+
+        Prompter *scripted = setPrompter(nullptr); // the real box
+        QStringList boxes;
+        for (const char *keys : {c.bad, c.good}) {
+            if (keys == c.good) {
+                const QRect cell = grid.visualRect(grid.model()->index(row, column));
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+                typeKeys(QString::fromLatin1(keys));
+            }
+            EnterOnTheBox clerk;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QTest::qWait(50);
+            boxes << clerk.texts;
+        }
+        setPrompter(scripted);
+        EXPECT_EQ(boxes.value(1), QStringLiteral("저장 하시겠습니까?"));
+        EXPECT_EQ(scalar(QString::fromLatin1(c.stored)), QString::fromLatin1(c.good));
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "setup/usage/CDI060.h"
 #include "setup/usage/CDS010.h"
 #include "tests/setup/usage/UsageFixture.h"
+#include "tests/support/GridTyping.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -217,6 +218,30 @@ TEST_P(AllowancesTest, ACountIsRefusedByItsTitleUnlessItIsAWholeNumber)
             EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("7"));
         }
     }
+}
+
+// A count refused by F2; the clerk clicks into the refused cell, types the
+// right count and presses F2 with its editor still open: it is stored.
+TEST_P(AllowancesTest, AfterARefusalF2WithTheCountStillInItsEditorStoresIt)
+{
+    allowances();
+    auto *s = open<TfrmCDI010>();
+    enterMember(s, QStringLiteral("1234567800"));
+    press(s, Qt::Key_F3);
+    widgets::Grid &grid = *s->rgrGrid;
+    const int weekend = widgets::TypedGrid<Col>::index(Col::Weekend);
+    grid.setFocus();
+    typeIntoCell(grid, 0, weekend, QStringLiteral("1x"));
+    prompter.clear();
+    prompter.answers = {true};
+    pressKey(Qt::Key_F2);
+    ASSERT_EQ(prompter.texts(), QStringList{QStringLiteral("주말을(를) 정확히 입력하십시오.")});
+    typeIntoCell(grid, 0, weekend, QStringLiteral("\b\b6"));
+    prompter.clear();
+    prompter.answers = {true};
+    pressKey(Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("저장 하시겠습니까?")});
+    EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '02'"), QStringLiteral("6"));
 }
 
 TEST_P(AllowancesTest, RecountDiscardsTheUnsavedEditAndNeedsAYes)
