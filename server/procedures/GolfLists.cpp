@@ -51,6 +51,16 @@ void golfListsBindEntry(db::Query &q, const db::ProcCall &call, const QString &m
 
 // Consultation entries (KEY_SEQ > 0, numbered by the allocator) and the
 // member's reservation note (code "00", KEY_SEQ 0, one per member).
+// A change or delete that finds no entry under the member and number it
+// names: the member number of a stored entry was typed over, or another desk
+// removed it. Said, not passed over, so the grid never shows what is not kept.
+[[noreturn]] void refuseMissingConsult(db::ProcCall &call, const QString &memberNo)
+{
+    call.raise(QStringLiteral("회원번호 %1 의 순번 %2 상담 내역이 없습니다. 저장된 상담의 회원번호는 바꿀 수 없으니 "
+                              "다시 조회하십시오.")
+                   .arg(memberNo, call.in(QStringLiteral("AKEY_SEQ")).trimmed()));
+}
+
 void consultSave(db::ProcCall &call)
 {
     const QString status = call.in(QStringLiteral("AEDITSTATUS"));
@@ -62,7 +72,7 @@ void consultSave(db::ProcCall &call)
             call.query(QStringLiteral("DELETE FROM CA040DT WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
         q.setParam(QStringLiteral("MEMBER_NO"), memberNo);
         q.setParam(QStringLiteral("KEY_SEQ"), call.inInt(QStringLiteral("AKEY_SEQ")));
-        q.execSql();
+        if (q.execSql() == 0) refuseMissingConsult(call, memberNo);
         return;
     }
     qint64 keySeq = call.inInt(QStringLiteral("AKEY_SEQ"));
@@ -97,7 +107,7 @@ void consultSave(db::ProcCall &call)
         "INPUT_ID = :INPUT_ID, OUTPUT_DATE = :OUTPUT_DATE, OUTPUT_REMARK = :OUTPUT_REMARK, OUTPUT_ID = :OUTPUT_ID, "
         "U_EMP_NO = :EMP, U_DATE = :NOW WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
     golfListsBindEntry(q, call, memberNo, keySeq);
-    q.execSql();
+    if (q.execSql() == 0) refuseMissingConsult(call, memberNo);
 }
 
 // Same bodies as fn_cai020_02 .. fn_cai020_04 of the PostgreSQL schema.

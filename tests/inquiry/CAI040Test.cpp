@@ -99,6 +99,27 @@ TEST_P(CAI040Test, AConsultationJustSavedCanBeChangedAgain)
     }
 }
 
+// A stored consultation's member number typed over: the save names the row
+// it cannot find instead of reporting it saved, and the entry stays as it was.
+TEST_P(CAI040Test, AStoredConsultationsMemberTypedOverIsRefusedByName)
+{
+    search();
+    const int row = addConsultation();
+    prompter.answers = {true};
+    press(screen, Qt::Key_F2);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    type(grid(), row, CAI040Col::CAI040MemberNo, QStringLiteral("0012345600"));
+    prompter.clear();
+    prompter.answers = {true};
+    press(screen, Qt::Key_F2);
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("회원번호 0012345600 의 순번"))) << errors.at(0).toStdString();
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA040DT WHERE MEMBER_NO = '0077777700' AND "
+                                             "INPUT_REMARK = '새 상담'")),
+              QStringLiteral("1"));
+}
+
 // A log brought over with entries 1 and 2 of a member: the next two
 // consultations of that member are numbered 3 and 4, and another member's
 // log (entry 7) goes on at 8.
