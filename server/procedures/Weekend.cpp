@@ -12,6 +12,7 @@
 #include "server/procedures/Procedures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace server::procedures
 {
@@ -32,6 +33,18 @@ QVariant intOrNull(const QString &s)
     bool ok = false;
     const qint64 v = s.trimmed().toLongLong(&ok);
     return ok ? QVariant(v) : QVariant(QMetaType(QMetaType::LongLong));
+}
+
+// The days a round allocates (first, last), as yyyymmdd.
+std::pair<QString, QString> allocationPeriod(const db::ProcCall &call, const QString &lot)
+{
+    db::Query q = call.query(QStringLiteral("SELECT ASSIGN_BGN_DATE, ASSIGN_END_DATE FROM CC040MS WHERE LOT_CNT = :L"));
+    q.setParam(QStringLiteral("L"), lot);
+    q.open();
+    std::pair<QString, QString> period{q.asString(QStringLiteral("ASSIGN_BGN_DATE")).trimmed(),
+                                       q.asString(QStringLiteral("ASSIGN_END_DATE")).trimmed()};
+    q.close();
+    return period;
 }
 
 // Binds the audit stamp every statement of these procedures writes.
@@ -151,13 +164,7 @@ void scoringRun(db::ProcCall &call)
     stamp(round, call, now);
     if (round.execSql() != 1) call.raise(QStringLiteral("회차가 없습니다. 확인하십시오."));
 
-    db::Query assign =
-        call.query(QStringLiteral("SELECT ASSIGN_BGN_DATE, ASSIGN_END_DATE FROM CC040MS WHERE LOT_CNT = :LOT"));
-    assign.setParam(QStringLiteral("LOT"), lot);
-    assign.open();
-    const QString assignBgn = assign.asString(QStringLiteral("ASSIGN_BGN_DATE")).trimmed();
-    const QString assignEnd = assign.asString(QStringLiteral("ASSIGN_END_DATE")).trimmed();
-    assign.close();
+    const auto [assignBgn, assignEnd] = allocationPeriod(call, lot);
 
     // The round's applications are locked in key order before the statement
     // writes them in whatever order its plan reads them.
@@ -387,13 +394,7 @@ void refuseUnallocatable(db::ProcCall &call, const Key &k)
     if (persons > 4) call.raise(QStringLiteral("최대인원은 4명입니다."));
 
     const QString lot = call.in(QStringLiteral("ALOT_CNT")).trimmed();
-    db::Query period =
-        call.query(QStringLiteral("SELECT ASSIGN_BGN_DATE, ASSIGN_END_DATE FROM CC040MS WHERE LOT_CNT = :L"));
-    period.setParam(QStringLiteral("L"), lot);
-    period.open();
-    const QString bgn = period.asString(QStringLiteral("ASSIGN_BGN_DATE")).trimmed();
-    const QString end = period.asString(QStringLiteral("ASSIGN_END_DATE")).trimmed();
-    period.close();
+    const auto [bgn, end] = allocationPeriod(call, lot);
     QStringList wishes(5);
     for (int n = 1; n <= 4; ++n) {
         if (call.in(nth("GOLF_YN", n)) != QLatin1String("Y")) continue;
