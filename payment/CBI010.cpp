@@ -194,9 +194,11 @@ TfrmCBI010::TfrmCBI010(QWidget *parent)
               .defaultPayCode = QStringLiteral("115"),
               .dateFilter = QStringLiteral("c1.APP_DATE BETWEEN :bgn_date AND :end_date"),
               .order = QStringLiteral("c1.RSV_AMT, c1.KEY_SEQ"),
+              // The penalty register's own columns ride along unseen: a changed row goes back with them as read.
               .tailSelect = QStringLiteral(
                   ", c1.AGREE_NO AS agree_no,\n"
-                  "       SUBSTR(c1.U_DATE, 1, 4) || SUBSTR(c1.U_DATE, 6, 2) || SUBSTR(c1.U_DATE, 9, 2) AS task_date"),
+                  "       SUBSTR(c1.U_DATE, 1, 4) || SUBSTR(c1.U_DATE, 6, 2) || SUBSTR(c1.U_DATE, 9, 2) AS task_date,\n"
+                  "       c1.PAY_GUBUN AS pay_gubun, c1.PENULTY_GUBUN AS penulty_gubun"),
               .tailColumns = {{.title = QStringLiteral("신용카드승인번호"),
                                .fieldName = QStringLiteral("agree_no"),
                                .width = 100,
@@ -205,7 +207,9 @@ TfrmCBI010::TfrmCBI010(QWidget *parent)
                                .fieldName = QStringLiteral("task_date"),
                                .width = 80,
                                .displayFormat = QStringLiteral("####-##-##"),
-                               .readOnly = true}},
+                               .readOnly = true},
+                              framework::hiddenColumn("결재구분", "pay_gubun", true),
+                              framework::hiddenColumn("위약금종류", "penulty_gubun", true)},
           })
 {
 }

@@ -82,8 +82,8 @@ bool refundRestsOn(const db::ProcCall &call, const QString &rsvNo)
 // desk stored is put back. An unpaid deposit request is not made on a
 // cancelled booking (a penalty, 213, is asked of just such a booking), money
 // that came after a cancel is. A negative amount is a card
-// cancellation, made with its approval in the deposit popup only. The key
-// comes back in AKEY_SEQ.
+// cancellation, made with its approval in the deposit popup only. A deposit
+// is not ticked received on a day after today. The key comes back in AKEY_SEQ.
 void registerSave(db::ProcCall &call)
 {
     const QString status = call.in(QStringLiteral("AEDITSTATUS"));
@@ -118,6 +118,11 @@ void registerSave(db::ProcCall &call)
     } else if (status != QLatin1String("2")) {
         call.raise(QStringLiteral("처리구분을 확인하십시오."));
     }
+    // A tick records money already in the bank: a day still to come is a planned one.
+    if (paid && !(was && was->paid == QLatin1String("Y")) && appDate > call.db().serverToday())
+        call.raise(
+            QStringLiteral("입금일자(%1)가 오늘 이후입니다. 실제 입금일자로 고친 후 입금여부를 체크하십시오.")
+                .arg(QDate::fromString(appDate, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"))));
     const auto bindCommon = [&](db::Query &q) {
         q.setParam(QStringLiteral("REMARKS"), call.in(QStringLiteral("AREMARKS")));
         q.setParam(QStringLiteral("EMP"), emp);

@@ -601,6 +601,112 @@ TEST_P(CBI010Test, TheDepositRegisterKeepsTheRegistrationDayItDoesNotShow)
               QStringLiteral("메모20200202"));
 }
 
+// A penalty row changed on the deposit register, which does not show the
+// penalty register's own columns, keeps them: an amount changed or a tick
+// stores what the clerk changed and nothing else of the row.
+TEST_P(CBI010Test, APenaltyRowChangedHereKeepsThePenaltyRegistersOwnColumns)
+{
+    struct Case {
+        const char *what;
+        std::function<void(int)> change;
+        const char *stored;         // RSV_AMT || IPGUM_YN as stored after the save
+        std::deque<bool> answers{}; // the in-house stay asks to choose a room on a tick: not now
+    };
+    const Case cases[] = {
+        {"amount", [this](int row) { type(row, CBI010Col::RsvAmt, QStringLiteral("4000")); }, "4000N", {true}},
+        {"tick", [this](int row) { tick(row, CBI010Col::IpgumYn, true); }, "3000Y", {false, true}},
+    };
+    const QString stored = QStringLiteral("SELECT RSV_AMT || IPGUM_YN || '|' || COALESCE(PAY_GUBUN, '') || '|' || "
+                                          "COALESCE(PENULTY_GUBUN, '') || '|' || COALESCE(TASK_DATE, '') FROM "
+                                          "CB010MS WHERE KEY_SEQ = 14");
+    const QString kept = QStringLiteral("|현금|3일전|") + dayFromToday(-1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM CB010MS WHERE KEY_SEQ = 14"));
+        addDeposit(14, QStringLiteral("9900000123"), dayFromToday(0), QStringLiteral("N"), 3000,
+                   QStringLiteral("위약고객"), QStringLiteral("213"));
+        exec(QStringLiteral("UPDATE CB010MS SET PAY_GUBUN = '현금', PENULTY_GUBUN = '3일전', TASK_DATE = '") +
+             dayFromToday(-1) + QStringLiteral("' WHERE KEY_SEQ = 14"));
+        open(new TfrmCBI010);
+        search();
+        const int row = rowOf(QStringLiteral("위약고객"));
+        ASSERT_GE(row, 0);
+        c.change(row);
+        prompter->answers = c.answers;
+        screen->bbtSave->click();
+        EXPECT_EQ(errors(), QStringList{});
+        EXPECT_EQ(scalar(stored), QString::fromLatin1(c.stored) + kept);
+    }
+    // The penalty register shows the kind of payment as it was.
+    open(new TfrmCBI012);
+    search();
+    const int row = rowOf(QStringLiteral("위약고객"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(widgets::TypedGrid<TfrmCBI012::TailCol>(grid()).text(row, TfrmCBI012::TailCol::PayGubun),
+              QStringLiteral("현금"));
+}
+
+// A tick records money already received: one whose 입금일자 is still to
+// come is refused by its message, on a listed row and on a new one, and
+// nothing is stored; the date corrected, the tick is stored. A planned day
+// stays a deposit's date while it is not ticked.
+TEST_P(CBI010Test, ATickDatedAfterTodayIsRefusedByItsDateAndStoresNothing)
+{
+    const QString tomorrow = dayFromToday(1);
+    const QString refusal = QStringLiteral("입금일자(%1)가 오늘 이후입니다.")
+                                .arg(QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
+    const QString listed = QStringLiteral("SELECT APP_DATE || IPGUM_YN || COALESCE(IPGUM_EMP_NO, '-') FROM CB010MS "
+                                          "WHERE KEY_SEQ = 2");
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM CB010MS");
+    struct Case {
+        const char *what;
+        std::function<int()> row;
+    };
+    const Case cases[] = {
+        {"listed",
+         [this, &tomorrow] {
+             const int row = rowOf(QStringLiteral("박골프"));
+             type(row, CBI010Col::AppDate, tomorrow);
+             return row;
+         }},
+        {"new", [this, &tomorrow] { return newRow(QStringLiteral("200"), QStringLiteral("5000"), tomorrow); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = scalar(listed), rows = scalar(count);
+        open(new TfrmCBI010);
+        search();
+        const int row = c.row();
+        tick(row, CBI010Col::IpgumYn, true);
+        prompter->answers = {true};
+        screen->bbtSave->click();
+        ASSERT_EQ(errors().size(), 1);
+        EXPECT_TRUE(errors().first().contains(refusal)) << errors().first().toStdString();
+        EXPECT_EQ(scalar(listed), before);
+        EXPECT_EQ(scalar(count), rows);
+
+        // Corrected to today, the same tick is stored.
+        type(row, CBI010Col::AppDate, dayFromToday(0));
+        prompter->clear();
+        prompter->answers = {true};
+        screen->bbtSave->click();
+        EXPECT_EQ(errors(), QStringList{});
+    }
+    EXPECT_EQ(scalar(listed), dayFromToday(0) + QStringLiteral("YD0001"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT APP_DATE || IPGUM_YN FROM CB010MS WHERE IPGUM_NAME = '새입금'")),
+              dayFromToday(0) + QStringLiteral("Y"));
+
+    // Not ticked, a day to come is the planned one and is stored.
+    open(new TfrmCBI010);
+    search();
+    newRow(QStringLiteral("200"), QStringLiteral("7000"), tomorrow);
+    prompter->answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(errors(), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT APP_DATE || IPGUM_YN FROM CB010MS WHERE RSV_AMT = 7000")),
+              tomorrow + QStringLiteral("N"));
+}
+
 TEST_P(CBI010Test, AChosenDealerFiltersByTheReservationsMemberAndStays)
 {
     int popups = 0;

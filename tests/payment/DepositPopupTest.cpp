@@ -255,8 +255,9 @@ TEST_P(DepositPopup, ARefusedChangeLeavesTheGridShowingWhatIsStored)
     {
         db::TransactionGuard tx(desk);
         db::StoredProc tick(desk, QStringLiteral("PR_CBI010_01"));
+        // Received today: a tick takes no day still to come.
         for (const auto &[name, value] : {std::pair{"AKEY_SEQ", QStringLiteral("3")},
-                                          {"AAPP_DATE", depositPopupDaysFromToday(4)},
+                                          {"AAPP_DATE", depositPopupDaysFromToday(0)},
                                           {"APAY_CODE", QStringLiteral("115")},
                                           {"AIPGUM_NAME", QStringLiteral("한가온")},
                                           {"AIPGUM_YN", QStringLiteral("Y")},

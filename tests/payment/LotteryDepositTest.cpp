@@ -56,6 +56,9 @@ TEST_P(LotteryDepositTest, ATransferredWinnersDepositIsMarkedReceivedInTheRegist
     const widgets::TypedGrid<CBI010Col> cells(screen.rgrGrid);
     ASSERT_EQ(screen.rgrGrid->rowCount(), 1);
     ASSERT_EQ(cells.text(0, CBI010Col::RsvNo), rsv);
+    // The request's due day is a planned one: the clerk enters the day the money came, then ticks.
+    cells.setCurrentCell(0, CBI010Col::AppDate);
+    screen.rgrGrid->model()->setData(cells.modelIndex(0, CBI010Col::AppDate), date(0), Qt::EditRole);
     cells.setCurrentCell(0, CBI010Col::IpgumYn);
     screen.rgrGrid->model()->setData(cells.modelIndex(0, CBI010Col::IpgumYn), Qt::Checked, Qt::CheckStateRole);
     prompter.answers = {true};
