@@ -46,13 +46,25 @@ TfrmCBP021::TfrmCBP021(const QString &empNo, db::Database *database) : TfrmCZP00
     setObjectName(QStringLiteral("frmCBP021"));
     qrlTitle->caption = QStringLiteral("환불 내역 조회/출력");
     static constexpr double LineHeight = 5;
-    // The four totals, made first: their columns are laid out to hold them.
-    QHash<QString, ReportLabel *> totalOf;
+    // Each total prints under its column with its caption right above it, on the line of "합    계".
+    static constexpr double CaptionTop = 1.5;
+    static constexpr double TotalTop = CaptionTop + LineHeight + 1;
+    const QHash<QString, QString> captionOf = {{QStringLiteral("RSV_AMT"), QStringLiteral("예 약 금")},
+                                               {QStringLiteral("PENALTY_AMT"), QStringLiteral("위 약 금")},
+                                               {QStringLiteral("USE_AMT"), QStringLiteral("사 용 금")},
+                                               {QStringLiteral("REFUND_AMT"), QStringLiteral("환 불 금")}};
+    // The four totals and their captions, made first: their columns are laid out to hold both.
+    QHash<QString, std::pair<ReportLabel *, ReportLabel *>> totalOf;
     const auto total = [&](const char *name, const QString &field) {
-        auto *label = SummaryBand1->add<ReportLabel>(QString::fromLatin1(name), QRectF(0, 1.5, 14, LineHeight));
-        label->alignment = Qt::AlignRight | Qt::AlignVCenter;
-        label->autoSize = false;
-        totalOf.insert(field, label);
+        const auto make = [&](const QString &objectName, double top, const QString &text) {
+            auto *label = SummaryBand1->add<ReportLabel>(objectName, QRectF(0, top, 14, LineHeight), text);
+            label->alignment = Qt::AlignRight | Qt::AlignVCenter;
+            label->autoSize = false;
+            return label;
+        };
+        auto *label = make(QString::fromLatin1(name), TotalTop, QString());
+        totalOf.insert(
+            field, {label, make(label->objectName() + QStringLiteral("Caption"), CaptionTop, captionOf.value(field))});
         return label;
     };
     qrlRsvAmt = total("qrlRsvAmt", QStringLiteral("RSV_AMT"));
@@ -66,32 +78,28 @@ TfrmCBP021::TfrmCBP021(const QString &empNo, db::Database *database) : TfrmCZP00
              .field = c.field,
              .width = c.width,
              .kind = c.amount ? framework::listprint::ColumnKind::Money : framework::listprint::ColumnKind::Text});
-        if (ReportLabel *label = totalOf.value(c.field)) laidOut.last().footer = [label] { return label->caption; };
+        if (const auto pair = totalOf.value(c.field); pair.first)
+            laidOut.last().footer = [pair] { return pair.second->caption + u'\n' + pair.first->caption; };
     }
     framework::listprint::layOutColumns(*this, laidOut);
     QHash<QString, ReportField *> valueOf;
     for (report::ReportItem *item : qrbDetail->items())
         if (auto *value = qobject_cast<ReportField *>(item)) valueOf.insert(value->fieldName, value);
 
-    // "합    계" and the four totals under their columns; the sign-off boxes below.
+    // "합    계" beside the totals; the sign-off boxes below.
     SummaryBand1->height = 24;
-    SummaryBand1->add<ReportLabel>(QStringLiteral("qrlSumTitle"), QRectF(0, 1.5, 30, LineHeight),
+    SummaryBand1->add<ReportLabel>(QStringLiteral("qrlSumTitle"), QRectF(0, TotalTop, 30, LineHeight),
                                    QStringLiteral("합    계"));
-    // Each total follows its column wherever the rows' widths put it, in its type.
+    // Each total and its caption follow their column wherever the rows' widths put it, in its type.
     QList<std::function<void()>> follow;
-    const auto caption = [&](ReportLabel *label, const QString &text, const QString &field) {
-        auto *head = SummaryBand1->add<ReportLabel>(label->objectName() + QStringLiteral("Caption"),
-                                                    QRectF(0, 7.5, 16, LineHeight), text);
-        follow.append([head, label, value = valueOf.value(field)] {
-            label->geometry = QRectF(value->geometry.left(), 1.5, value->geometry.width(), LineHeight);
-            label->font = value->font;
-            head->geometry.moveLeft(value->geometry.left() - 16);
+    for (auto it = totalOf.cbegin(); it != totalOf.cend(); ++it)
+        follow.append([pair = it.value(), value = valueOf.value(it.key())] {
+            for (ReportLabel *label : {pair.first, pair.second}) {
+                label->geometry =
+                    QRectF(value->geometry.left(), label->geometry.top(), value->geometry.width(), LineHeight);
+                label->font = value->font;
+            }
         });
-    };
-    caption(qrlRsvAmt, QStringLiteral("예 약 금"), QStringLiteral("RSV_AMT"));
-    caption(qrlPenaltyAmt, QStringLiteral("위 약 금"), QStringLiteral("PENALTY_AMT"));
-    caption(qrlUseAmt, QStringLiteral("사 용 금"), QStringLiteral("USE_AMT"));
-    caption(qrlRefundAmt, QStringLiteral("환 불 금"), QStringLiteral("REFUND_AMT"));
     auto before = qrpReport->beforePrint;
     qrpReport->beforePrint = [before, follow] {
         if (before) before();

@@ -262,7 +262,10 @@ TfrmCBS021::Filter TfrmCBS021::currentFilter() const
           QStringLiteral("GUEST_NAME"), LikePattern(wedGuestNameS->text().trimmed()));
     f.add(QStringLiteral("   AND c1.DEPOSITOR LIKE :DEPOSITOR"), QStringLiteral("DEPOSITOR"),
           LikePattern(wedDepositor->text().trimmed()));
-    f.add(QStringLiteral("   AND c3.PAY_CODE = :PAY_CODE"), QStringLiteral("PAY_CODE"), wcbAmtGubun->code());
+    // Asked of the booking's paid deposits, not joined to them: a record is listed once whatever they hold.
+    f.add(QStringLiteral("   AND EXISTS (SELECT 1 FROM CB010MS b WHERE b.RSV_NO = c1.RSV_NO AND b.IPGUM_YN = 'Y' "
+                         "AND b.PAY_CODE = :PAY_CODE)"),
+          QStringLiteral("PAY_CODE"), wcbAmtGubun->code());
     f.add(QStringLiteral("   AND CASE WHEN c1.PENALTY_AMT <> 0 THEN 'Y' ELSE 'N' END = :PENALTY_YN"),
           QStringLiteral("PENALTY_YN"), wcbPenaltyGubun->code());
     f.add(QStringLiteral("   AND c1.REFUND_YN = :REFUND_YN"), QStringLiteral("REFUND_YN"), wcbRefundYn->code());
@@ -278,10 +281,7 @@ TfrmCBS021::Filter TfrmCBS021::currentFilter() const
 QString TfrmCBS021::source(const Filter &filter) const
 {
     return QStringLiteral("  FROM CB020MS c1\n"
-                          "  LEFT JOIN (SELECT RSV_NO, PAY_CODE FROM CB010MS\n"
-                          "              WHERE RSV_NO IS NOT NULL AND IPGUM_YN = 'Y'\n"
-                          "              GROUP BY RSV_NO, PAY_CODE) c3 ON c3.RSV_NO = c1.RSV_NO\n") +
-           QStringLiteral("  LEFT JOIN %1 c2 ON c2.RSV_NO = c1.RSV_NO\n") +
+                          "  LEFT JOIN %1 c2 ON c2.RSV_NO = c1.RSV_NO\n") +
            QStringLiteral("  LEFT JOIN ZX010MS s ON s.HEAD = 'C0001' AND s.DETAIL = c2.STATUS_CODE\n"
                           "  LEFT JOIN ZA010MS z1 ON z1.EMP_NO = c1.ACCEPT_EMP_NO\n"
                           "  LEFT JOIN ZA010MS z2 ON z2.EMP_NO = c1.REFUND_EMP_NO\n"

@@ -264,6 +264,66 @@ TEST_P(CBS021Test, PrintedTotalsStandWholeAndApart)
         << text.toStdString();
 }
 
+// A booking whose paid rows hold a penalty (213) and a second transfer
+// beside its first: each record is listed, summed and printed once, and the
+// totals are the stored records'; the pay-method filter still finds it.
+TEST_P(CBS021Test, ARecordOfABookingWithAPenaltyRowIsListedSummedAndPrintedOnce)
+{
+    db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_YN) VALUES "
+                             "(3, '9900000001', '213', '%1', 20000, 'Y'), (4, '9900000001', '115', '%1', 10000, 'Y'), "
+                             "(5, '9900000003', '213', '%1', 5000, 'Y')")
+                  .arg(cbs021DaysFromToday(-2)));
+    EXPECT_EQ(search(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    db::Query stored(db(), QStringLiteral("SELECT SUM(RSV_AMT) AS RSV_AMT, SUM(PENALTY_AMT) AS PENALTY_AMT, "
+                                          "SUM(USE_AMT) AS USE_AMT, SUM(REFUND_AMT) AS REFUND_AMT FROM CB020MS"));
+    stored.open();
+    for (const char *field : {"RSV_AMT", "PENALTY_AMT", "USE_AMT", "REFUND_AMT"})
+        EXPECT_EQ(footer(field), FormatThousands(stored.asString(QString::fromLatin1(field)))) << field;
+    stored.close();
+    const QString text = printedText([&] { press(screen, Qt::Key_F11); });
+    for (const char *depositor : {"김예금", "박예금", "최예금"})
+        EXPECT_EQ(text.count(QString::fromUtf8(depositor)), 1) << depositor << "\n" << text.toStdString();
+
+    screen->wcbAmtGubun->setCode(QStringLiteral("115"));
+    EXPECT_EQ(search(), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(footer("RSV_AMT"), QStringLiteral("50,000"));
+}
+
+// Each summary caption prints right over its own total, in the total's
+// column and flush with its right edge, as a reader of the PDF sees them.
+TEST_P(CBS021Test, EachPrintedCaptionStandsOverItsOwnTotal)
+{
+    search();
+    QHash<QString, report::DrawnText> drawn;
+    report::setTextObserver([&drawn](const report::DrawnText &t) {
+        if (t.item.contains(QLatin1String("Amt"))) drawn.insert(t.item, t);
+    });
+    printedText([&] { press(screen, Qt::Key_F11); });
+    report::setTextObserver(nullptr);
+    const struct {
+        const char *total;
+        const char *caption;
+    } pairs[] = {{"qrlRsvAmt", "예 약 금"},
+                 {"qrlPenaltyAmt", "위 약 금"},
+                 {"qrlUseAmt", "사 용 금"},
+                 {"qrlRefundAmt", "환 불 금"}};
+    for (const auto &p : pairs) {
+        SCOPED_TRACE(p.total);
+        const QString name = QString::fromLatin1(p.total);
+        ASSERT_TRUE(drawn.contains(name) && drawn.contains(name + QStringLiteral("Caption")));
+        const report::DrawnText &total = drawn[name];
+        const report::DrawnText &caption = drawn[name + QStringLiteral("Caption")];
+        EXPECT_EQ(caption.text, QString::fromUtf8(p.caption));
+        EXPECT_EQ(caption.page, total.page);
+        // Over it: the line right above, not below or on another line.
+        EXPECT_LE(caption.inked.bottom(), total.inked.top() + 0.3);
+        EXPECT_LT(total.inked.top() - caption.inked.bottom(), 3.0);
+        // In its column and ending where the total ends, not shifted beside another.
+        EXPECT_GE(caption.inked.left(), total.box.left() - 0.3);
+        EXPECT_NEAR(caption.inked.right(), total.inked.right(), 0.5);
+    }
+}
+
 NUVE_DB_TEST(CBS021Test);
 
 } // namespace
