@@ -11,6 +11,7 @@
 #include "platform/db/SavepointGuard.h"
 #include "platform/sheets/Sheets.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/Scale.h"
 #include "server/ReservationHistory.h"
 
 #include <QHBoxLayout>
@@ -160,10 +161,14 @@ TfrmCBH010::TfrmCBH010(QWidget *parent) : TfrmZZH000(parent)
     rgrGrid = new widgets::Grid(panMain);
     rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
     rgrGridCols = widgets::TypedGrid<Col>(rgrGrid);
+    // A card number, written with its dashes, is the widest value a sheet brings.
+    constexpr int CardNoWidth = int(19 * widgets::DesignedCharWidth) + 6;
     QList<widgets::GridColumn> columns;
     for (int c = 0; c < Columns; ++c)
-        columns << widgets::GridColumn{
-            .title = QStringLiteral("Column") + QString::number(c), .width = 90, .visible = c != 0, .readOnly = true};
+        columns << widgets::GridColumn{.title = QStringLiteral("Column") + QString::number(c),
+                                       .width = c == rgrGridCols.index(Col::CardNo) ? CardNoWidth : 90,
+                                       .visible = c != 0,
+                                       .readOnly = true};
     rgrGrid->setColumns(columns);
     layout->addWidget(rgrGrid, 1);
     resize(1000, 600);

@@ -1,12 +1,14 @@
 #include "payment/CBH010.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/Scale.h"
 #include "tests/payment/DepositFixture.h"
 #include "tests/support/MakeSheet.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -171,6 +173,25 @@ TEST_P(CBH010Test, ThePopupFitsTheScreenWithItsCloseButton)
         << shown.frameGeometry().x() << ',' << shown.frameGeometry().width();
     const QRect close(shown.bbtClose->mapToGlobal(QPoint(0, 0)), shown.bbtClose->size());
     EXPECT_TRUE(area.contains(close)) << close.x() << ',' << close.width();
+}
+
+// In the font in use, with the widths scaled to it as the program does,
+// the card-number column shows a card number whole, with or without dashes.
+TEST_P(CBH010Test, TheCardNumberColumnShowsACardNumberWhole)
+{
+    const widgets::WidthScale was = widgets::widthScale();
+    widgets::setWidthScale(widgets::widthScaleFor(QApplication::font()));
+    const auto restore = qScopeGuard([was] { widgets::setWidthScale(was); });
+    popup = std::make_unique<TfrmCBH010>();
+    popup->show();
+    load({sheetRow(Card, "2029", "111", "n:200000", "0000123"),
+          sheetRow(QStringLiteral("5500-6666-7777-8888"), "2029", "111", "n:200000", "0000123")});
+    const widgets::Grid &grid = *popup->rgrGrid;
+    const int column = popup->rgrGridCols.index(TfrmCBH010::Col::CardNo);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QString text = grid.displayText(row, column);
+        EXPECT_GE(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(text) + 6) << text.toStdString();
+    }
 }
 
 TEST(CardImportRemarks, KeepsAtMost200CharactersAfterTheFirstBracket)
