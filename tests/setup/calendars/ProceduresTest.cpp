@@ -100,12 +100,13 @@ TEST_P(CalendarProcs, TheSheetStoresKnownStatusesAndBookedOnesOnlyUnderAReservat
     }
 }
 
-TEST_P(CalendarProcs, DayCopyBringsRulesAndOpenSlotsAndKeepsTheTargetsBookings)
+TEST_P(CalendarProcs, DayCopyBringsRulesAndEverySourceTimeOpenAndKeepsTheTargetsBookings)
 {
     const QString source = date(3), target = date(4);
     seedBaseDay(source);
     addSlot(source, "IC", "1", QStringLiteral("0630"), "RR");
-    // The source's own exceptions: a booking kept off its grid, a time added by hand.
+    // Times the source's sheet shows beyond its rules: a booking kept off its
+    // grid, a time added by hand.
     addSlot(source, "IC", "1", QStringLiteral("0607"), "RR");
     addSlot(source, "IC", "1", QStringLiteral("0900"), "RP");
     exec(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'BA' WHERE USE_DATE = '%1' AND TEE_TIME = '0620'")
@@ -125,8 +126,8 @@ TEST_P(CalendarProcs, DayCopyBringsRulesAndOpenSlotsAndKeepsTheTargetsBookings)
     run(target, "N");
     EXPECT_EQ(slotsOf(target), QStringLiteral("IC1 0610=RR, OC3 1500=RP")) << "an unticked day stays";
     run(target, "Y");
-    EXPECT_EQ(slotsOf(target),
-              QStringLiteral("IC1 0600=RP, IC1 0610=RR, IC1 0620=BA, IC1 0630=RP, OC2 1100=RP, OC2 1110=RP"));
+    EXPECT_EQ(slotsOf(target), QStringLiteral("IC1 0600=RP, IC1 0607=RP, IC1 0610=RR, IC1 0620=BA, IC1 0630=RP, "
+                                              "IC1 0900=RP, OC2 1100=RP, OC2 1110=RP"));
     EXPECT_EQ(
         scalar(
             QStringLiteral("SELECT INT_RSV_YN FROM CX032MS WHERE USE_DATE = '%1' AND TEE_TIME = '0620'").arg(target)),
