@@ -39,9 +39,9 @@ std::optional<PartOverlap> overlappingParts(const QList<PartSpan> &spans)
             if (a.bgn > b.end || b.bgn > a.end) continue;
             const qsizetype later = a.part < b.part ? j : i;
             const PartSpan &first = spans.at(later == j ? i : j), &second = spans.at(later);
-            return PartOverlap{later, QStringLiteral("%1 %2부(%3)와 %4부(%5)의 티업 시간이 겹칩니다.")
-                                          .arg(first.course, first.part, shownSpan(first), second.part,
-                                               shownSpan(second))};
+            return PartOverlap{later,
+                               QStringLiteral("%1 %2부(%3)와 %4부(%5)의 티업 시간이 겹칩니다.")
+                                   .arg(first.course, first.part, shownSpan(first), second.part, shownSpan(second))};
         }
     return std::nullopt;
 }

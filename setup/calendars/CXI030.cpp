@@ -664,15 +664,20 @@ void TfrmCXI030::refuseRulesNotLaidOut()
         if (!setup::calendars::pairOf(course, c.values.value(cdsGap->fieldIndex(u"BU_CODE"_s)).toString().trimmed()))
             continue;
         const RuleText rule = ruleOf(*cdsGap, c.values);
-        // Laid out by 시간생성 as it now reads, or a rule whose times did not change.
+        // Laid out by 시간생성 as it now reads; or, not laid out since the day
+        // was read, a rule whose times did not change.
+        bool agrees = false;
         const auto laid = m_laidOut.constFind(rule.pair);
-        if (laid != m_laidOut.constEnd() ? *laid == rule.layout
-                                         : c.status == data::UpdateStatus::Modified &&
-                                               ruleOf(*cdsGap, c.original).pair == rule.pair &&
-                                               ruleOf(*cdsGap, c.original).layout == rule.layout)
-            continue;
+        if (laid != m_laidOut.constEnd()) {
+            agrees = *laid == rule.layout;
+        } else if (c.status == data::UpdateStatus::Modified) {
+            const RuleText was = ruleOf(*cdsGap, c.original);
+            agrees = was.pair == rule.pair && was.layout == rule.layout;
+        }
+        if (agrees) continue;
         cdsGap->gotoRowId(c.rowId);
-        ShowErrorBox(rule.pair + u"의 시간간격이 변경되었습니다.\r시간생성(F6)으로 티업 시간을 만든 후 저장하십시오."_s);
+        ShowErrorBox(rule.pair +
+                     u"의 시간간격이 변경되었습니다.\r시간생성(F6)으로 티업 시간을 만든 후 저장하십시오."_s);
         focusAndAbort(rgrGap, rgrGap->columnIndex(u"GAP_TIME"_s));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/SaveRun.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -672,12 +673,11 @@ TEST_P(AddTimes, ATimeInsideAnotherPartsSpanIsRefusedByName)
         addRow(*p, c.time, c.part, c.course);
         prompter.answers.push_back(true);
         framework::runAction([&] { p->bbtSaveClick(); });
-        const QString stored = slotStatus(day, QString::fromLatin1(c.course), QString::fromLatin1(c.part),
-                                          QString::fromLatin1(c.time));
+        const QString stored =
+            slotStatus(day, QString::fromLatin1(c.course), QString::fromLatin1(c.part), QString::fromLatin1(c.time));
         if (c.refusal) {
-            ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
-            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).first().contains(QString::fromUtf8(c.refusal)))
-                << prompter.last().toStdString();
+            EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                      QStringList{framework::saveFailedText(QString::fromUtf8(c.refusal))});
             EXPECT_EQ(slotCount(day), before);
             EXPECT_TRUE(p->isVisible()) << "stays open";
         } else {
@@ -794,7 +794,7 @@ TEST_P(CopyDay, EachChosenDayGetsEveryTimeTheSourceShows)
         for (q.open(); !q.eof(); q.next())
             held << q.asString(0) + q.asString(1) + u' ' + q.asString(2) + u'=' + q.asString(3);
         EXPECT_EQ(held.join(u", "), QStringLiteral("IC1 0600=RP, IC1 0610=RP, IC1 0620=RP, IC1 0640=RP, "
-                                                    "IC3 1500=RP, OC2 1100=RP, OC2 1110=RP"))
+                                                   "IC3 1500=RP, OC2 1100=RP, OC2 1110=RP"))
             << date(d).toStdString();
     }
 }

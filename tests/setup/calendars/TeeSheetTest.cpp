@@ -1,5 +1,5 @@
-#include "server/TeeSlots.h"
 #include "setup/calendars/TeeSheet.h"
+#include "server/TeeSlots.h"
 
 #include <gtest/gtest.h>
 
