@@ -73,6 +73,33 @@ QStringList layoutTimes(const QString &first, const QString &last, const QList<i
     return out;
 }
 
+QString timeInOtherPart(db::Database &db, const QString &date, const QString &course, const QString &part,
+                        const QString &time)
+{
+    db::Query q(db, QStringLiteral("SELECT BU_CODE, MIN(LO) AS LO, MAX(HI) AS HI FROM (SELECT BU_CODE, BGN_TIME AS LO, "
+                                   "END_TIME AS HI FROM CX031MS WHERE USE_DATE = :D AND COURSE_CODE = :C UNION ALL "
+                                   "SELECT BU_CODE, TEE_TIME, TEE_TIME FROM CX032MS WHERE USE_DATE = :D AND "
+                                   "COURSE_CODE = :C) S GROUP BY BU_CODE ORDER BY BU_CODE"));
+    q.setParam(QStringLiteral("D"), date);
+    q.setParam(QStringLiteral("C"), course);
+    PartSpan mine{course, part, time, time};
+    QList<PartSpan> others;
+    for (q.open(); !q.eof(); q.next()) {
+        const PartSpan span{course, q.asString(QStringLiteral("BU_CODE")).trimmed(),
+                            q.asString(QStringLiteral("LO")).trimmed(), q.asString(QStringLiteral("HI")).trimmed()};
+        if (span.part != part) {
+            others << span;
+            continue;
+        }
+        mine.bgn = qMin(mine.bgn, span.bgn);
+        mine.end = qMax(mine.end, span.end);
+    }
+    q.close();
+    for (const PartSpan &other : others)
+        if (const auto overlap = overlappingParts({mine, other})) return overlap->text;
+    return {};
+}
+
 QString slotBooking(db::Database &db, const QString &date, const QString &course, const QString &time)
 {
     db::Query q(db, QStringLiteral("SELECT RSV_NO, GUEST_NAME FROM CA020MS WHERE COME_DATE = :D AND COURSE_CODE = :C "

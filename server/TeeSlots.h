@@ -38,6 +38,14 @@ std::optional<QList<int>> parseGaps(const QString &text);
 // the intervals used in turn; empty for a time that is not hhmm.
 QStringList layoutTimes(const QString &first, const QString &last, const QList<int> &gaps);
 
+// The refusal, naming both parts, of a time added to a part of a course on
+// a day (date yyyymmdd, time hhmm) that would make the part's span share a
+// minute with another part's, as overlappingParts keeps rules apart. A
+// part's span runs from its rule's first to last time, widened by any slot
+// it holds outside them (and by the time added). Empty when none would.
+QString timeInOtherPart(db::Database &db, const QString &date, const QString &course, const QString &part,
+                        const QString &time);
+
 // The live reservation on a tee time (date yyyymmdd, course, time hhmm) as
 // its number and guest; empty when there is none.
 QString slotBooking(db::Database &db, const QString &date, const QString &course, const QString &time);

@@ -184,30 +184,6 @@ void inventoryRecount(db::ProcCall &call)
 
 // ---- tee sheet ----------------------------------------------------------------
 
-// Refuses, naming both parts, a time of one part inside the span another part
-// of the course holds on the day: its rule's first to last time, widened by
-// any slot it holds outside them.
-void refuseTimeInOtherPart(const db::ProcCall &call, const QString &date, const QString &course, const QString &part,
-                           const QString &time)
-{
-    db::Query q = call.query(QStringLiteral(
-        "SELECT BU_CODE, MIN(LO) AS LO, MAX(HI) AS HI FROM (SELECT BU_CODE, BGN_TIME AS LO, END_TIME AS HI FROM "
-        "CX031MS WHERE USE_DATE = :D AND COURSE_CODE = :C AND BU_CODE <> :B UNION ALL SELECT BU_CODE, TEE_TIME, "
-        "TEE_TIME FROM CX032MS WHERE USE_DATE = :D AND COURSE_CODE = :C AND BU_CODE <> :B) S GROUP BY BU_CODE "
-        "ORDER BY BU_CODE"));
-    q.setParam(QStringLiteral("D"), date);
-    q.setParam(QStringLiteral("C"), course);
-    q.setParam(QStringLiteral("B"), part);
-    QList<PartSpan> others;
-    for (q.open(); !q.eof(); q.next())
-        others << PartSpan{course, q.asString(QStringLiteral("BU_CODE")).trimmed(),
-                           q.asString(QStringLiteral("LO")).trimmed(), q.asString(QStringLiteral("HI")).trimmed()};
-    q.close();
-    for (const PartSpan &other : others)
-        if (const auto overlap = overlappingParts({PartSpan{course, part, time, time}, other}))
-            call.raise(overlap->text);
-}
-
 // One slot of the day: "4" clears the pair's slots, "1" and "2" write a slot,
 // "3" removes one. A booked slot keeps its status and stays.
 void teeSlotSave(db::ProcCall &call)
@@ -286,7 +262,10 @@ void teeSlotSave(db::ProcCall &call)
     // A time added to the day stays out of the course's other parts, as the
     // sheet keeps their spans apart. The sheet itself writes its pairs again
     // ("1"), each laid out from its own rule.
-    if (state == QLatin1String("2")) refuseTimeInOtherPart(call, date, course, part, time);
+    if (state == QLatin1String("2")) {
+        const QString inOther = timeInOtherPart(call.db(), date, course, part, time);
+        if (!inOther.isEmpty()) call.raise(inOther);
+    }
     // A booked slot is its reservation's: it is not blocked under it.
     if (BlockedStatuses.contains(status)) {
         db::Query current = call.query(QStringLiteral("SELECT STATUS_CODE FROM CX032MS WHERE USE_DATE = :D AND "

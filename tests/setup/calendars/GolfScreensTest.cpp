@@ -2,7 +2,6 @@
 
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
-#include "framework/kit/SaveRun.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -643,10 +642,10 @@ TEST_P(AddTimes, ATimeTheCourseHasInAnyPartOrTwiceInTheListIsRefused)
     }
 }
 
-// A time added to one part inside the span another part of its course holds
-// that day (its rule, widened by a slot it holds outside it) is refused by
-// name and nothing is stored; the other course, or a time between the parts,
-// is taken.
+// A time added to a part that would run its span into another part's on
+// that course and day (a part's span is its rule, widened by the slots it
+// holds outside it) is refused by name before the save is asked for, and
+// nothing is stored; the other course, or a time between the parts, is taken.
 TEST_P(AddTimes, ATimeInsideAnotherPartsSpanIsRefusedByName)
 {
     const QString day = date(2);
@@ -664,6 +663,9 @@ TEST_P(AddTimes, ATimeInsideAnotherPartsSpanIsRefusedByName)
         {"1120", "1", "OC", "OC 1부(11:20)와 2부(11:00~11:30)의 티업 시간이 겹칩니다."},
         {"1605", "2", "OC", nullptr},
         {"1200", "2", "IC", nullptr},
+        // 2부 now holds 12:00: a later one would run it past 3부's start.
+        {"1800", "2", "IC", "IC 2부(12:00~18:00)와 3부(16:00~17:30)의 티업 시간이 겹칩니다."},
+        {"1000", "1", "IC", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.course) + c.part + ' ' + c.time);
@@ -676,8 +678,9 @@ TEST_P(AddTimes, ATimeInsideAnotherPartsSpanIsRefusedByName)
         const QString stored =
             slotStatus(day, QString::fromLatin1(c.course), QString::fromLatin1(c.part), QString::fromLatin1(c.time));
         if (c.refusal) {
-            EXPECT_EQ(prompter.texts(QStringLiteral("error")),
-                      QStringList{framework::saveFailedText(QString::fromUtf8(c.refusal))});
+            EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.refusal)});
+            EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << "refused before the save is asked for";
+            EXPECT_EQ(p->rgrGrid->currentRow(), p->rgrGrid->rowCount() - 1);
             EXPECT_EQ(slotCount(day), before);
             EXPECT_TRUE(p->isVisible()) << "stays open";
         } else {

@@ -203,6 +203,26 @@ TEST_P(CalendarProcs, NoRoadLaysOneCourseTimeOutInTwoParts)
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX030MS WHERE USE_DATE > '%1'").arg(last)), 0);
 }
 
+// A time added to the day ("2") keeps its part's span out of the course's
+// other parts, whatever the screen checked before; the sheet writing its
+// pairs again ("1") lays each out from its own rule and is not asked.
+TEST_P(CalendarProcs, AnAddedTimeInsideAnotherPartsSpanIsRefusedByName)
+{
+    const QString day = date(3);
+    seedBaseDay(day);
+    addSlot(day, "IC", "3", QStringLiteral("1600"), "RP");
+    ASSERT_NO_THROW(slotSave(day, "IC", "2", "1550", "RP", "2"));
+    try {
+        slotSave(day, "IC", "3", "1530", "RP", "2");
+        ADD_FAILURE() << "3부 run back over 2부's 15:50";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("IC 2부(15:50)와 3부(15:30~16:00)의 티업 시간이 겹칩니다.")))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(slotStatus(day, QStringLiteral("IC"), QStringLiteral("3"), QStringLiteral("1530")), QString());
+    EXPECT_NO_THROW(slotSave(day, "IC", "2", "1610", "RP", "1")) << "the sheet's own write";
+}
+
 // A booked slot is its reservation's: blocking it is refused, naming the
 // booking, and leaves its status and internet flag as they were.
 TEST_P(CalendarProcs, BlockingABookedSlotIsRefusedNamingTheBooking)
