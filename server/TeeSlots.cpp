@@ -20,6 +20,12 @@ QString shown(const QString &hhmm)
     return hhmm.left(2) + u':' + hhmm.mid(2);
 }
 
+// A single tee time stands alone.
+QString shownSpan(const PartSpan &span)
+{
+    return span.bgn == span.end ? shown(span.bgn) : shown(span.bgn) + u'~' + shown(span.end);
+}
+
 } // namespace
 
 std::optional<PartOverlap> overlappingParts(const QList<PartSpan> &spans)
@@ -33,11 +39,65 @@ std::optional<PartOverlap> overlappingParts(const QList<PartSpan> &spans)
             if (a.bgn > b.end || b.bgn > a.end) continue;
             const qsizetype later = a.part < b.part ? j : i;
             const PartSpan &first = spans.at(later == j ? i : j), &second = spans.at(later);
-            return PartOverlap{later, QStringLiteral("%1 %2부(%3~%4)와 %5부(%6~%7)의 티업 시간이 겹칩니다.")
-                                          .arg(first.course, first.part, shown(first.bgn), shown(first.end),
-                                               second.part, shown(second.bgn), shown(second.end))};
+            return PartOverlap{later,
+                               QStringLiteral("%1 %2부(%3)와 %4부(%5)의 티업 시간이 겹칩니다.")
+                                   .arg(first.course, first.part, shownSpan(first), second.part, shownSpan(second))};
         }
     return std::nullopt;
+}
+
+std::optional<QList<int>> parseGaps(const QString &text)
+{
+    QList<int> out;
+    for (const QString &entry : text.split(u',')) {
+        bool ok = false;
+        const int minutes = entry.trimmed().toInt(&ok);
+        if (!ok || minutes <= 0) return std::nullopt;
+        out << minutes;
+    }
+    return out;
+}
+
+QStringList layoutTimes(const QString &first, const QString &last, const QList<int> &gaps)
+{
+    QStringList out;
+    if (!isHHMM(first) || !isHHMM(last) || gaps.isEmpty()) return out;
+    const QTime from = QTime::fromString(first, QStringLiteral("HHmm"));
+    const QTime to = QTime::fromString(last, QStringLiteral("HHmm"));
+    const int end = to.hour() * 60 + to.minute();
+    int t = from.hour() * 60 + from.minute();
+    for (qsizetype k = 0; t <= end; ++k) {
+        out << QStringLiteral("%1%2").arg(t / 60, 2, 10, QLatin1Char('0')).arg(t % 60, 2, 10, QLatin1Char('0'));
+        t += gaps.at(k % gaps.size());
+    }
+    return out;
+}
+
+QString timeInOtherPart(db::Database &db, const QString &date, const QString &course, const QString &part,
+                        const QString &time)
+{
+    db::Query q(db, QStringLiteral("SELECT BU_CODE, MIN(LO) AS LO, MAX(HI) AS HI FROM (SELECT BU_CODE, BGN_TIME AS LO, "
+                                   "END_TIME AS HI FROM CX031MS WHERE USE_DATE = :D AND COURSE_CODE = :C UNION ALL "
+                                   "SELECT BU_CODE, TEE_TIME, TEE_TIME FROM CX032MS WHERE USE_DATE = :D AND "
+                                   "COURSE_CODE = :C) S GROUP BY BU_CODE ORDER BY BU_CODE"));
+    q.setParam(QStringLiteral("D"), date);
+    q.setParam(QStringLiteral("C"), course);
+    PartSpan mine{course, part, time, time};
+    QList<PartSpan> others;
+    for (q.open(); !q.eof(); q.next()) {
+        const PartSpan span{course, q.asString(QStringLiteral("BU_CODE")).trimmed(),
+                            q.asString(QStringLiteral("LO")).trimmed(), q.asString(QStringLiteral("HI")).trimmed()};
+        if (span.part != part) {
+            others << span;
+            continue;
+        }
+        mine.bgn = qMin(mine.bgn, span.bgn);
+        mine.end = qMax(mine.end, span.end);
+    }
+    q.close();
+    for (const PartSpan &other : others)
+        if (const auto overlap = overlappingParts({mine, other})) return overlap->text;
+    return {};
 }
 
 QString slotBooking(db::Database &db, const QString &date, const QString &course, const QString &time)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,6 +30,21 @@ struct PartOverlap {
 // The first two parts of one course whose spans share a minute; nothing when
 // no two do. Spans that are not hhmm are left to the caller's own checks.
 std::optional<PartOverlap> overlappingParts(const QList<PartSpan> &spans);
+
+// The intervals of a gap text: whole minutes above 0 separated by ",";
+// nothing when any entry is not one.
+std::optional<QList<int>> parseGaps(const QString &text);
+// The tee times hhmm a layout rule gives: from first while not after last,
+// the intervals used in turn; empty for a time that is not hhmm.
+QStringList layoutTimes(const QString &first, const QString &last, const QList<int> &gaps);
+
+// The refusal, naming both parts, of a time added to a part of a course on
+// a day (date yyyymmdd, time hhmm) that would make the part's span share a
+// minute with another part's, as overlappingParts keeps rules apart. A
+// part's span runs from its rule's first to last time, widened by any slot
+// it holds outside them (and by the time added). Empty when none would.
+QString timeInOtherPart(db::Database &db, const QString &date, const QString &course, const QString &part,
+                        const QString &time);
 
 // The live reservation on a tee time (date yyyymmdd, course, time hhmm) as
 // its number and guest; empty when there is none.

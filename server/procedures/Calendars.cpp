@@ -15,7 +15,6 @@
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
-#include <QSet>
 #include <QTime>
 
 namespace server::procedures
@@ -260,6 +259,13 @@ void teeSlotSave(db::ProcCall &call)
     if (!held.isEmpty())
         call.raise(
             QStringLiteral("%1 %2:%3 티업 시간은 이미 %4부에 있습니다.").arg(course, time.left(2), time.mid(2), held));
+    // A time added to the day stays out of the course's other parts, as the
+    // sheet keeps their spans apart. The sheet itself writes its pairs again
+    // ("1"), each laid out from its own rule.
+    if (state == QLatin1String("2")) {
+        const QString inOther = timeInOtherPart(call.db(), date, course, part, time);
+        if (!inOther.isEmpty()) call.raise(inOther);
+    }
     // A booked slot is its reservation's: it is not blocked under it.
     if (BlockedStatuses.contains(status)) {
         db::Query current = call.query(QStringLiteral("SELECT STATUS_CODE FROM CX032MS WHERE USE_DATE = :D AND "
@@ -294,13 +300,9 @@ void teeSlotSave(db::ProcCall &call)
     q.execSql();
 }
 
-QStringList layoutTimes(const QString &bgn, const QString &end, const QString &gaps);
-
-// Copies the layout rules and the slots of the source day onto a chosen day.
-// The target's booked slots stay; a slot booked on the source day arrives
-// open. Only the times the source's rules lay out are copied: a time the
-// source keeps for a booking off its grid, or one added to it by hand, is
-// that day's own.
+// Copies the layout rules and the slots of the source day onto a chosen day:
+// the target gets every time the source's sheet shows, a slot booked on the
+// source arriving open. The target's booked slots stay.
 void teeDayCopy(db::ProcCall &call)
 {
     const QString source = call.in(QStringLiteral("ASEL_DATE")).trimmed();
@@ -323,17 +325,13 @@ void teeDayCopy(db::ProcCall &call)
                        "FROM CX031MS WHERE USE_DATE = :S"));
     run(QStringLiteral("DELETE FROM CX032MS WHERE USE_DATE = :D AND STATUS_CODE IN ") + SheetStatuses);
 
-    QSet<QString> laidOut; // course, part and time
     QList<PartSpan> spans;
     db::Query rules =
-        call.query(QStringLiteral("SELECT COURSE_CODE, BU_CODE, BGN_TIME, END_TIME, GAP_TIME FROM CX031MS WHERE "
-                                  "USE_DATE = :S"));
+        call.query(QStringLiteral("SELECT COURSE_CODE, BU_CODE, BGN_TIME, END_TIME FROM CX031MS WHERE USE_DATE = :S"));
     rules.setParam(QStringLiteral("S"), source);
     for (rules.open(); !rules.eof(); rules.next()) {
         const auto text = [&](const char *c) { return rules.asString(QString::fromLatin1(c)).trimmed(); };
         spans << PartSpan{text("COURSE_CODE").toUpper(), text("BU_CODE"), text("BGN_TIME"), text("END_TIME")};
-        for (const QString &time : layoutTimes(text("BGN_TIME"), text("END_TIME"), text("GAP_TIME")))
-            laidOut.insert(text("COURSE_CODE").toUpper() + u'/' + text("BU_CODE") + u'/' + time);
     }
     rules.close();
     // Overlapping parts are not spread to other days.
@@ -349,8 +347,6 @@ void teeDayCopy(db::ProcCall &call)
     QList<Copied> copied;
     for (onSource.open(); !onSource.eof(); onSource.next()) {
         const auto text = [&](const char *c) { return onSource.asString(QString::fromLatin1(c)).trimmed(); };
-        if (!laidOut.contains(text("COURSE_CODE").toUpper() + u'/' + text("BU_CODE") + u'/' + text("TEE_TIME")))
-            continue;
         QString status = text("STATUS_CODE");
         if (!SheetStatuses.contains(QStringLiteral("'%1'").arg(status))) status = QStringLiteral("RP");
         copied << Copied{text("COURSE_CODE"), text("BU_CODE"), text("TEE_TIME"), status,
@@ -401,32 +397,6 @@ void teeRecount(db::ProcCall &call)
 }
 
 // ---- yearly generation ---------------------------------------------------------
-
-// The times a layout rule gives: from the first while not after the last,
-// the intervals used in turn.
-QStringList layoutTimes(const QString &bgn, const QString &end, const QString &gaps)
-{
-    QList<int> steps;
-    for (const QString &g : gaps.split(u',')) {
-        bool ok = false;
-        const int n = g.trimmed().toInt(&ok);
-        if (!ok || n <= 0) return {};
-        steps << n;
-    }
-    const QTime first = QTime::fromString(bgn, QStringLiteral("HHmm"));
-    const QTime last = QTime::fromString(end, QStringLiteral("HHmm"));
-    QStringList out;
-    if (!first.isValid() || !last.isValid() || steps.isEmpty()) return out;
-    int minute = first.msecsSinceStartOfDay() / 60000;
-    const int lastMinute = last.msecsSinceStartOfDay() / 60000;
-    for (int k = 0; minute <= lastMinute; ++k) {
-        out << QStringLiteral("%1%2")
-                   .arg(minute / 60, 2, 10, QLatin1Char('0'))
-                   .arg(minute % 60, 2, 10, QLatin1Char('0'));
-        minute += steps.at(k % steps.size());
-    }
-    return out;
-}
 
 QString lastDateBefore(const db::ProcCall &call, const QString &table, const QString &where, const QString &before,
                        const QString &upjang = QString())
@@ -557,7 +527,7 @@ void generateGolf(db::ProcCall &call)
                    q.asString(QStringLiteral("GAP_TIME")).trimmed(),
                    calendarsYn(q.asString(QStringLiteral("INT_RSV_YN"))),
                    {}};
-            r.times = layoutTimes(r.bgn, r.end, r.gaps);
+            r.times = layoutTimes(r.bgn, r.end, parseGaps(r.gaps).value_or(QList<int>()));
             rules << r;
         }
         q.close();

@@ -14,6 +14,7 @@
 #include "platform/widgets/CodeList.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "server/TeeSlots.h"
 
 #include <QDialog>
 #include <QSet>
@@ -199,6 +200,7 @@ void TfrmCXH004::checkDuplicates()
     for (const Slot &s : listed) {
         if (!s.isNew) continue;
         qint64 found = 0;
+        QString inOther;
         try {
             q.setParam(u"D"_s, UseDate);
             q.setParam(u"C"_s, s.course);
@@ -206,12 +208,18 @@ void TfrmCXH004::checkDuplicates()
             q.open();
             found = q.asInt(u"N"_s);
             q.close();
+            // Nor inside another part's span of the course, as the sheet keeps them apart.
+            inOther = server::timeInOtherPart(prcProc.database(), UseDate, s.course, s.part, s.time);
         } catch (const db::DbError &e) {
             // Unchecked slots are not saved.
             ShowErrorBox(CodesReadFailedText + e.text());
             Abort();
         }
         if (found > 0) refuse(s.row);
+        if (inOther.isEmpty()) continue;
+        ShowErrorBox(inOther);
+        rgrGridCols.setCurrentCell(s.row, CXH004Col::TeeTime);
+        ErrFocus(rgrGrid, rgrGridCols.index(CXH004Col::TeeTime));
     }
 }
 

@@ -42,7 +42,8 @@ private:
     // shows its message on its cell and aborts.
     void checkRow(int row);
     // Refuses a save that would give the day two slots of one course at one
-    // time: against the other rows shown and the day's stored slots.
+    // time (against the other rows shown and the day's stored slots), or a
+    // new slot inside another part's span of its course.
     void checkDuplicates();
     QString m_firstStatus;
 

@@ -117,13 +117,28 @@ void checkGapTexts(data::ClientDataSet &gaps, widgets::Grid *grid)
         if (c.status != data::UpdateStatus::Inserted && c.status != data::UpdateStatus::Modified) continue;
         changed = true;
         refuseBackwardRule(gaps, grid, c);
-        if (setup::calendars::parseGaps(c.values.value(field).toString().trimmed())) continue;
+        if (server::parseGaps(c.values.value(field).toString().trimmed())) continue;
         gaps.gotoRowId(c.rowId);
         const int column = grid->columnIndex(u"GAP_TIME"_s);
         ShowErrorBox(grid->column(column).title + EnterCorrectlyText);
         focusAndAbort(grid, column);
     }
     if (changed) refuseOverlappingParts(gaps, grid);
+}
+
+// A rule as the slot generation lays it out: its pair, and what decides its
+// times.
+struct RuleText {
+    QString pair, layout;
+};
+
+RuleText ruleOf(const data::ClientDataSet &gaps, const QVariantList &values)
+{
+    const auto text = [&](const char *field) {
+        return values.value(gaps.fieldIndex(QString::fromLatin1(field))).toString().trimmed();
+    };
+    return {text("COURSE_CODE").toUpper() + u' ' + text("BU_CODE") + u'부',
+            text("BGN_TIME") + u'|' + text("END_TIME") + u'|' + text("GAP_TIME")};
 }
 
 } // namespace
@@ -350,6 +365,7 @@ void TfrmCXI030::LoadDay()
     OpenGridQuery(qryGap, *cdsGap, *rgrGap);
     showSheet(setup::calendars::sheetOf(storedSlots()));
     SheetChanged = false;
+    m_laidOut.clear();
 }
 
 QList<setup::calendars::Slot> TfrmCXI030::storedSlots() const
@@ -393,6 +409,7 @@ void TfrmCXI030::bbtMakeTimeClick()
     struct Layout {
         setup::calendars::Pair pair;
         QStringList times;
+        RuleText rule;
     };
     QList<Layout> layouts;
     const int course = cdsGap->fieldIndex(u"COURSE_CODE"_s), part = cdsGap->fieldIndex(u"BU_CODE"_s),
@@ -410,11 +427,11 @@ void TfrmCXI030::bbtMakeTimeClick()
         if (!IsValidHHMM(text(bgn))) refuse(GapCol::GapBgn, u"시작시"_s);
         if (!IsValidHHMM(text(end))) refuse(GapCol::GapEnd, u"종료시"_s);
         refuseBackwardRule(*cdsGap, rgrGap, c);
-        const std::optional<QList<int>> gaps = setup::calendars::parseGaps(text(gap));
+        const std::optional<QList<int>> gaps = server::parseGaps(text(gap));
         if (!gaps)
             refuse(GapCol::GapText, u"시간간격"_s);
         else
-            layouts << Layout{*pair, setup::calendars::layoutTimes(text(bgn), text(end), *gaps)};
+            layouts << Layout{*pair, server::layoutTimes(text(bgn), text(end), *gaps), ruleOf(*cdsGap, c.values)};
     }
     refuseOverlappingParts(*cdsGap, rgrGap);
 
@@ -440,6 +457,8 @@ void TfrmCXI030::bbtMakeTimeClick()
     }
     ShowInfoBox(u"기존 티업 시간 설정은 무시됩니다..."_s);
     showSheet(setup::calendars::byTime(sheet));
+    for (const Layout &l : layouts)
+        m_laidOut.insert(l.rule.pair, l.rule.layout);
     SheetChanged = true;
     IsModified = true;
     if (!kept.isEmpty()) ShowInfoBox(u"예약된 티업 시간은 그대로 둡니다:\r"_s + kept.join(u", "_s));
@@ -455,8 +474,28 @@ void TfrmCXI030::refuseBookedSlot(int row, int statusColumn)
     // Asked now: the slot may have been booked since the sheet was read.
     const QString booking = server::slotBooking(qryQuery.database(), CurrentDay, pair->course, time);
     if (booking.isEmpty() && setup::calendars::isSheetStatus(status)) return;
+    refuseOnStoredSheet(row, statusColumn,
+                        server::bookedSlotText(pair->course, pair->part, time, booking.isEmpty() ? status : booking));
+}
+
+void TfrmCXI030::refuseOnStoredSheet(int row, int statusColumn, const QString &text)
+{
+    // The clerk's other edits stay; a slot whose booking came or went since
+    // the sheet was read shows what is stored.
+    QHash<QString, QString> stored;
+    for (const setup::calendars::Slot &s : storedSlots())
+        stored.insert(s.course + s.part + s.time, s.status);
+    m_loading = true;
+    for (int r = 0; r < rgrTeeOff->rowCount(); ++r)
+        for (const setup::calendars::Pair &pair : setup::calendars::pairs()) {
+            const QString now = stored.value(pair.course + pair.part + rgrTeeOff->text(r, pair.timeColumn()));
+            const QString shown = rgrTeeOff->text(r, pair.statusColumn());
+            if (!now.isEmpty() && setup::calendars::isSheetStatus(now) != setup::calendars::isSheetStatus(shown))
+                rgrTeeOff->setValue(r, pair.statusColumn(), now);
+        }
+    m_loading = false;
     rgrTeeOff->setCurrentCell(row, statusColumn);
-    ShowErrorBox(server::bookedSlotText(pair->course, pair->part, time, booking.isEmpty() ? status : booking));
+    ShowErrorBox(text);
     focusAndAbort(rgrTeeOff, statusColumn);
 }
 
@@ -566,6 +605,7 @@ void TfrmCXI030::bbtSaveClick()
     gridsave::checkRows(rgrGrid, *cdsGrid, qryQuery.database());
     gridsave::checkRows(rgrGap, *cdsGap, qryQuery.database());
     checkGapTexts(*cdsGap, rgrGap);
+    refuseRulesNotLaidOut();
     if (SheetChanged) refuseBlockedBookings();
     if (!AskYesNo(u"저장 하시겠습니까?"_s)) return;
     WaitCursor wait;
@@ -598,12 +638,48 @@ void TfrmCXI030::bbtSaveClick()
 
 void TfrmCXI030::refuseBlockedBookings()
 {
+    QStringList named;
+    int row = -1, column = -1;
     for (int r = 0; r < rgrTeeOff->rowCount(); ++r)
         for (const setup::calendars::Pair &pair : setup::calendars::pairs()) {
+            const QString time = rgrTeeOff->text(r, pair.timeColumn());
             const QString status = rgrTeeOff->text(r, pair.statusColumn());
-            if (setup::calendars::isSheetStatus(status) && status != QLatin1String("RP"))
-                refuseBookedSlot(r, pair.statusColumn());
+            if (time.isEmpty() || !setup::calendars::isSheetStatus(status) || status == QLatin1String("RP")) continue;
+            const QString booking = server::slotBooking(qryQuery.database(), CurrentDay, pair.course, time);
+            if (booking.isEmpty()) continue;
+            named << server::bookedSlotText(pair.course, pair.part, time, booking);
+            if (row >= 0) continue;
+            row = r;
+            column = pair.statusColumn();
         }
+    if (!named.isEmpty()) refuseOnStoredSheet(row, column, named.join(u'\r'));
+}
+
+void TfrmCXI030::refuseRulesNotLaidOut()
+{
+    if (!cdsGap->isActive()) return;
+    for (const data::ChangeEntry &c : cdsGap->changes()) {
+        if (c.status != data::UpdateStatus::Inserted && c.status != data::UpdateStatus::Modified) continue;
+        const QString course = c.values.value(cdsGap->fieldIndex(u"COURSE_CODE"_s)).toString().trimmed().toUpper();
+        if (!setup::calendars::pairOf(course, c.values.value(cdsGap->fieldIndex(u"BU_CODE"_s)).toString().trimmed()))
+            continue;
+        const RuleText rule = ruleOf(*cdsGap, c.values);
+        // Laid out by 시간생성 as it now reads; or, not laid out since the day
+        // was read, a rule whose times did not change.
+        bool agrees = false;
+        const auto laid = m_laidOut.constFind(rule.pair);
+        if (laid != m_laidOut.constEnd()) {
+            agrees = *laid == rule.layout;
+        } else if (c.status == data::UpdateStatus::Modified) {
+            const RuleText was = ruleOf(*cdsGap, c.original);
+            agrees = was.pair == rule.pair && was.layout == rule.layout;
+        }
+        if (agrees) continue;
+        cdsGap->gotoRowId(c.rowId);
+        ShowErrorBox(rule.pair +
+                     u"의 시간간격이 변경되었습니다.\r시간생성(F6)으로 티업 시간을 만든 후 저장하십시오."_s);
+        focusAndAbort(rgrGap, rgrGap->columnIndex(u"GAP_TIME"_s));
+    }
 }
 
 void TfrmCXI030::bbtCancelClick()
@@ -611,6 +687,7 @@ void TfrmCXI030::bbtCancelClick()
     if ((IsModified || dayPending()) && !AskYesNo(u"변경된 자료가 있습니다.\r정말 취소할까요?"_s)) return;
     IsModified = false;
     SheetChanged = false;
+    m_laidOut.clear();
     TfrmCZI050::bbtCancelClick();
     cdsGap->close();
     m_loading = true;

@@ -71,12 +71,18 @@ private:
     void writeSheet();
     // Refuses, naming the booking, a status chosen for a slot that is booked.
     void refuseBookedSlot(int row, int statusColumn);
-    // Refuses a block the sheet holds on a slot booked meanwhile.
+    // Refuses a block the sheet holds on a slot booked meanwhile, naming each.
     void refuseBlockedBookings();
+    // Shows a refusal on a status cell, the sheet's booked slots as stored.
+    [[noreturn]] void refuseOnStoredSheet(int row, int statusColumn, const QString &text);
+    // Refuses a new or changed rule that 시간생성 has not laid out as it reads.
+    void refuseRulesNotLaidOut();
     bool dayPending() const;
     void showSheet(const setup::calendars::Sheet &sheet);
     QList<setup::calendars::Slot> storedSlots() const;
     QHash<QString, QColor> m_statusColours;
     bool m_loading = false;
+    // The rule each pair was last laid out from by 시간생성, since the day was read.
+    QHash<QString, QString> m_laidOut;
     setup::calendars::DayRange m_days{wmeBgnDate, wlbBgnDate, wmeEndDate, wlbEndDate};
 };

@@ -1,7 +1,6 @@
 #include "setup/calendars/TeeSheet.h"
 
 #include <QHash>
-#include <QTime>
 
 #include <algorithm>
 
@@ -27,33 +26,6 @@ std::optional<Pair> pairOf(const QString &course, const QString &part)
     for (const Pair &p : pairs())
         if (p.course == course && p.part == part) return p;
     return std::nullopt;
-}
-
-std::optional<QList<int>> parseGaps(const QString &text)
-{
-    QList<int> out;
-    for (const QString &entry : text.split(u',')) {
-        bool ok = false;
-        const int minutes = entry.trimmed().toInt(&ok);
-        if (!ok || minutes <= 0) return std::nullopt;
-        out << minutes;
-    }
-    return out;
-}
-
-QStringList layoutTimes(const QString &first, const QString &last, const QList<int> &gaps)
-{
-    const QTime from = QTime::fromString(first, QStringLiteral("HHmm"));
-    const QTime to = QTime::fromString(last, QStringLiteral("HHmm"));
-    QStringList out;
-    if (first.size() != 4 || last.size() != 4 || !from.isValid() || !to.isValid() || gaps.isEmpty()) return out;
-    const int end = to.hour() * 60 + to.minute();
-    int t = from.hour() * 60 + from.minute();
-    for (qsizetype k = 0; t <= end; ++k) {
-        out << QStringLiteral("%1%2").arg(t / 60, 2, 10, QLatin1Char('0')).arg(t % 60, 2, 10, QLatin1Char('0'));
-        t += gaps.at(k % gaps.size());
-    }
-    return out;
 }
 
 bool isSheetStatus(const QString &status)

@@ -32,13 +32,6 @@ std::optional<Pair> pairOf(const QString &course, const QString &part);
 // The pair a sheet column belongs to.
 std::optional<Pair> pairAtColumn(int column);
 
-// The intervals of a gap text: whole minutes above 0 separated by ",";
-// nothing when any entry is not one.
-std::optional<QList<int>> parseGaps(const QString &text);
-// The slot times hhmm from first while not after last, the intervals used
-// in turn; empty for a time that is not hhmm.
-QStringList layoutTimes(const QString &first, const QString &last, const QList<int> &gaps);
-
 // True for the statuses the sheet sets itself; every other status belongs to
 // a booking.
 bool isSheetStatus(const QString &status);

@@ -10,6 +10,7 @@
 #include "setup/rates/RateKit.h"
 
 #include <QAction>
+#include <QScopeGuard>
 
 using namespace setup;
 
@@ -127,6 +128,17 @@ void TfrmCXI081::bbtSearchClick()
     qryQuery.setParam(QStringLiteral("ITEM3"), cmb_menuitem3->code());
     qryQuery.setParam(QStringLiteral("ITEM5"), cmb_menuitem5->code());
     TfrmCZI010::bbtSearchClick();
+    m_fees.clear();
+    for (int row = 0; row < rgrGrid->rowCount(); ++row)
+        m_fees.insert(rowKey(row), rgrGrid->value(row, feeField("A2")));
+}
+
+QString TfrmCXI081::rowKey(int row) const
+{
+    QStringList codes;
+    for (const char *field : {"MENU_ITEM1", "MENU_ITEM2", "MENU_ITEM3", "MENU_ITEM5"})
+        codes << rgrGrid->text(row, QString::fromLatin1(field)).trimmed();
+    return codes.join(u'|');
 }
 
 void TfrmCXI081::FeeChanged(int row)
@@ -134,14 +146,18 @@ void TfrmCXI081::FeeChanged(int row)
     const qint64 fee = rates::cellAmount(rgrGrid, row, rgrGrid->columnIndex(feeField("A2")));
     rates::GreenFees fees{};
     const bool inHundreds = rgrGrid->text(row, QStringLiteral("MENU_ITEM1")).startsWith(u'5');
+    m_deriving = true;
+    const auto derived = qScopeGuard([this] { m_deriving = false; });
     if (!rates::deriveGreenFees(fee, inHundreds, fees)) {
+        // A refused fee is never saved: the cell takes back the fee the row's
+        // other columns follow.
+        rgrGrid->setValue(row, feeField("A2"), m_fees.value(rowKey(row)));
         ShowErrorBox(FeeTooLow);
         return;
     }
-    m_deriving = true;
+    m_fees.insert(rowKey(row), rgrGrid->value(row, feeField("A2")));
     for (int i = 0; i < int(fees.size()); ++i)
         rgrGrid->setValue(row, rgrGrid->columnIndex(feeField(Holes[i + 1].code)), fees[i]);
-    m_deriving = false;
 }
 
 void TfrmCXI081::SaveChanges()

@@ -2,6 +2,9 @@
 
 #include "framework/bases/CZI010.h"
 
+#include <QHash>
+#include <QVariant>
+
 namespace widgets
 {
 class CodeCombo;
@@ -29,5 +32,9 @@ protected:
     void SaveChanges() override;
 
 private:
+    // The row's fee kind, discount kind, business-day kind and part.
+    QString rowKey(int row) const;
     bool m_deriving = false;
+    // Each row's last 18-hole fee taken, by rowKey: as searched, then as typed.
+    QHash<QString, QVariant> m_fees;
 };

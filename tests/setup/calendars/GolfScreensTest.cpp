@@ -206,15 +206,12 @@ TEST_P(GolfScreens, AnOverlappingPartIsRefusedByNameAndNoTimeIsLaidOutTwice)
         number(QStringLiteral("SELECT COUNT(*) FROM CX031MS WHERE USE_DATE = '%1' AND COURSE_CODE = 'IC'").arg(day)),
         1);
 
-    // 1부 shortened and saved without laying it out again keeps 06:10 and
-    // 06:20: a 2부 from 06:10 would lay them out twice.
-    setRule(*s, "IC", "2", "0610", "0800", "10");
-    setRule(*s, "IC", "1", "0600", "0605", "10");
-    s->cdsGap->moveTo(0);
-    prompter.clear();
-    prompter.answers.push_back(true);
-    framework::runAction([&] { s->bbtSaveClick(); });
-    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    // A 1부 shortened without laying it out again (as a day may have been
+    // stored before such a rule was refused) keeps 06:10 and 06:20: a 2부
+    // from 06:10 would lay them out twice.
+    exec(QStringLiteral("UPDATE CX031MS SET END_TIME = '0605' WHERE USE_DATE = '%1' AND COURSE_CODE = 'IC'").arg(day));
+    s->cdsGap->cancelUpdates();
+    s->LoadDay();
     setRule(*s, "IC", "2", "0610", "0700", "10");
     prompter.clear();
     framework::runAction([&] { s->bbtMakeTimeClick(); });
@@ -315,6 +312,93 @@ TEST_P(GolfScreens, BlockingABookedSlotIsRefusedNamingTheBooking)
                                     "CX032MS WHERE USE_DATE = '%1' AND TEE_TIME IN ('0610', '0620')")
                          .arg(day)),
               QStringLiteral("RRYRRY"));
+}
+
+// A rule and its sheet never disagree: a new or changed rule is saved only
+// as 시간생성 laid it out, so a day copy or a booking never meets a rule the
+// sheet does not show.
+TEST_P(GolfScreens, AChangedRuleIsSavedOnlyAsItsTimesWereLaidOut)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    auto s = openSheet(2, 2);
+    const QString notLaidOut =
+        QStringLiteral("IC 1부의 시간간격이 변경되었습니다.\r시간생성(F6)으로 티업 시간을 만든 후 저장하십시오.");
+    const QString rules = QStringLiteral("SELECT MIN(GAP_TIME) || MAX(GAP_TIME) || COUNT(*) FROM CX031MS WHERE "
+                                         "USE_DATE = '%1' AND COURSE_CODE = 'IC'")
+                              .arg(day);
+    const auto save = [&] {
+        prompter.clear();
+        prompter.answers = {true};
+        framework::runAction([&] { s->bbtSaveClick(); });
+    };
+
+    setRule(*s, "IC", "1", "0600", "0700", "15");
+    save();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{notLaidOut});
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << "refused before the save is asked for";
+    EXPECT_EQ(s->rgrGap->currentColumn(), s->rgrGap->columnIndex(QStringLiteral("GAP_TIME")));
+    EXPECT_EQ(scalar(rules), QStringLiteral("10101"));
+
+    // Laid out, then changed again: refused until laid out as it now reads.
+    framework::runAction([&] { s->bbtMakeTimeClick(); });
+    setRule(*s, "IC", "1", "0600", "0700", "20");
+    save();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{notLaidOut});
+    setRule(*s, "IC", "1", "0600", "0700", "15");
+    save();
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(scalar(rules), QStringLiteral("15151"));
+    EXPECT_EQ(stored(day, "IC", "1"), QStringLiteral("0600=RP 0615=RP 0630=RP 0645=RP 0700=RP"));
+
+    // A new part's rule likewise; a rule deleted lays nothing out.
+    setRule(*s, "IC", "3", "1500", "1530", "10");
+    save();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QString(notLaidOut).replace(QStringLiteral("1부"), QStringLiteral("3부"))});
+    s->cdsGap->cancelUpdates();
+    ASSERT_TRUE(s->cdsGap->locate({QStringLiteral("BU_CODE")}, {QStringLiteral("2")}));
+    s->cdsGap->deleteRecord();
+    save();
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX031MS WHERE USE_DATE = '%1'").arg(day)), 1);
+}
+
+// A save refused for a time booked meanwhile shows the sheet as stored where
+// a booking came since it was read (the blocked time and another one booked
+// meanwhile), and keeps the clerk's other edits for the next save.
+TEST_P(GolfScreens, ASaveRefusedForABookingShowsTheBookedTimesAsStored)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    auto s = openSheet(2, 2);
+    const ts::Pair ic1 = *ts::pairOf(QStringLiteral("IC"), QStringLiteral("1"));
+    const ts::Pair oc2 = *ts::pairOf(QStringLiteral("OC"), QStringLiteral("2"));
+    ASSERT_EQ(s->rgrTeeOff->text(2, ic1.timeColumn()), QStringLiteral("0620"));
+    s->rgrTeeOff->setValue(2, ic1.statusColumn(), QStringLiteral("BA"));
+    s->rgrTeeOff->setValue(0, oc2.statusColumn(), QStringLiteral("RB"));
+    ASSERT_EQ(bookSlot(day, QStringLiteral("IC"), QStringLiteral("0610")), QStringLiteral("0000"));
+    ASSERT_EQ(bookSlot(day, QStringLiteral("IC"), QStringLiteral("0620")), QStringLiteral("0000"));
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).first().contains(QStringLiteral("(IC 1부 06:20, 예약 ")))
+        << prompter.last().toStdString();
+    const auto statuses = [&] {
+        QStringList out;
+        for (int r = 0; r < 3; ++r)
+            out << s->rgrTeeOff->text(r, ic1.statusColumn());
+        return out.join(u' ') + u'/' + s->rgrTeeOff->text(0, oc2.statusColumn());
+    };
+    EXPECT_EQ(statuses(), QStringLiteral("RP RR RR/RB"));
+    EXPECT_TRUE(s->SheetChanged);
+
+    prompter.clear();
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(stored(day, "IC", "1"), QStringLiteral("0600=RP 0610=RR 0620=RR"));
+    EXPECT_EQ(stored(day, "OC", "2"), QStringLiteral("1100=RB 1110=RP"));
 }
 
 TEST_P(GolfScreens, ABadIntervalIsRefusedBeforeTheSheetChanges)
@@ -481,6 +565,8 @@ TEST_P(GolfScreens, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
             ds.edit();
             ds.fieldByName(field).setAsString(text);
             ds.post();
+            // A rule is saved with the times it lays out.
+            if (c.where == Rule && !c.title) framework::runAction([&] { s->bbtMakeTimeClick(); });
             prompter.clear();
             framework::runAction([&] { s->bbtSaveClick(); });
             screen = std::move(s);
@@ -553,6 +639,54 @@ TEST_P(AddTimes, ATimeTheCourseHasInAnyPartOrTwiceInTheListIsRefused)
         EXPECT_EQ(slotStatus(day, QStringLiteral("IC"), QStringLiteral("1"), QStringLiteral("0710")),
                   QStringLiteral("RP"));
         EXPECT_EQ(slotCount(day), before + 1);
+    }
+}
+
+// A time added to a part that would run its span into another part's on
+// that course and day (a part's span is its rule, widened by the slots it
+// holds outside it) is refused by name before the save is asked for, and
+// nothing is stored; the other course, or a time between the parts, is taken.
+TEST_P(AddTimes, ATimeInsideAnotherPartsSpanIsRefusedByName)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    addRule(day, "IC", "3", "1600", "1700", "30");
+    for (const char *time : {"1600", "1630", "1700"})
+        addSlot(day, "IC", "3", QString::fromLatin1(time), "RP");
+    addSlot(day, "IC", "3", QStringLiteral("1730"), "RP"); // added by hand after the rule's last time
+    struct Case {
+        const char *time, *part, *course, *refusal; // nullptr: stored
+    } cases[] = {
+        {"1605", "2", "IC", "IC 2부(16:05)와 3부(16:00~17:30)의 티업 시간이 겹칩니다."},
+        {"1720", "2", "IC", "IC 2부(17:20)와 3부(16:00~17:30)의 티업 시간이 겹칩니다."},
+        {"0650", "2", "IC", "IC 1부(06:00~07:00)와 2부(06:50)의 티업 시간이 겹칩니다."},
+        {"1120", "1", "OC", "OC 1부(11:20)와 2부(11:00~11:30)의 티업 시간이 겹칩니다."},
+        {"1605", "2", "OC", nullptr},
+        {"1200", "2", "IC", nullptr},
+        // 2부 now holds 12:00: a later one would run it past 3부's start.
+        {"1800", "2", "IC", "IC 2부(12:00~18:00)와 3부(16:00~17:30)의 티업 시간이 겹칩니다."},
+        {"1000", "1", "IC", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.course) + c.part + ' ' + c.time);
+        prompter.clear();
+        const int before = slotCount(day);
+        auto p = open(day);
+        addRow(*p, c.time, c.part, c.course);
+        prompter.answers.push_back(true);
+        framework::runAction([&] { p->bbtSaveClick(); });
+        const QString stored =
+            slotStatus(day, QString::fromLatin1(c.course), QString::fromLatin1(c.part), QString::fromLatin1(c.time));
+        if (c.refusal) {
+            EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.refusal)});
+            EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << "refused before the save is asked for";
+            EXPECT_EQ(p->rgrGrid->currentRow(), p->rgrGrid->rowCount() - 1);
+            EXPECT_EQ(slotCount(day), before);
+            EXPECT_TRUE(p->isVisible()) << "stays open";
+        } else {
+            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+            EXPECT_EQ(stored, QStringLiteral("RP"));
+        }
     }
 }
 
@@ -634,6 +768,38 @@ TEST_P(CopyDay, TheChosenDaysGetTheSourceDaysLayoutAndAnUntickedDayIsSentAsNo)
     EXPECT_EQ(slotStatus(date(3), QStringLiteral("IC"), QStringLiteral("1"), QStringLiteral("0610")),
               QStringLiteral("BA"));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1'").arg(date(4))), 0);
+}
+
+// A rule saved before its times were laid out (the sheet every 10 minutes,
+// the rule every 15), a time added by hand and one kept for a booking off
+// the grid: each chosen day gets every time the source's sheet shows, the
+// booked one open.
+TEST_P(CopyDay, EachChosenDayGetsEveryTimeTheSourceShows)
+{
+    for (int d = 2; d <= 4; ++d)
+        seedBaseDay(date(d));
+    const QString source = date(2);
+    exec(QStringLiteral("UPDATE CX031MS SET GAP_TIME = '15' WHERE USE_DATE = '%1' AND COURSE_CODE = 'IC'").arg(source));
+    addSlot(source, "IC", "1", QStringLiteral("0640"), "RR");
+    addSlot(source, "IC", "3", QStringLiteral("1500"), "RP");
+    auto p = open(source, 2, 4);
+    ASSERT_EQ(p->rgrGrid->rowCount(), 3);
+    tick(*p, 1, true);
+    tick(*p, 2, true);
+    prompter.answers.push_back(true);
+    framework::runAction([&] { p->bbtSaveClick(); });
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("자료를 정상적으로 저장했습니다.")});
+    for (int d : {3, 4}) {
+        QStringList held;
+        db::Query q(db(), QStringLiteral("SELECT COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE FROM CX032MS WHERE "
+                                         "USE_DATE = :D ORDER BY COURSE_CODE, BU_CODE, TEE_TIME"));
+        q.setParam(QStringLiteral("D"), date(d));
+        for (q.open(); !q.eof(); q.next())
+            held << q.asString(0) + q.asString(1) + u' ' + q.asString(2) + u'=' + q.asString(3);
+        EXPECT_EQ(held.join(u", "), QStringLiteral("IC1 0600=RP, IC1 0610=RP, IC1 0620=RP, IC1 0640=RP, "
+                                                   "IC3 1500=RP, OC2 1100=RP, OC2 1110=RP"))
+            << date(d).toStdString();
+    }
 }
 
 NUVE_DB_TEST(GolfScreens);

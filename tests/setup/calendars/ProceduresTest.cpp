@@ -100,12 +100,13 @@ TEST_P(CalendarProcs, TheSheetStoresKnownStatusesAndBookedOnesOnlyUnderAReservat
     }
 }
 
-TEST_P(CalendarProcs, DayCopyBringsRulesAndOpenSlotsAndKeepsTheTargetsBookings)
+TEST_P(CalendarProcs, DayCopyBringsRulesAndEverySourceTimeOpenAndKeepsTheTargetsBookings)
 {
     const QString source = date(3), target = date(4);
     seedBaseDay(source);
     addSlot(source, "IC", "1", QStringLiteral("0630"), "RR");
-    // The source's own exceptions: a booking kept off its grid, a time added by hand.
+    // Times the source's sheet shows beyond its rules: a booking kept off its
+    // grid, a time added by hand.
     addSlot(source, "IC", "1", QStringLiteral("0607"), "RR");
     addSlot(source, "IC", "1", QStringLiteral("0900"), "RP");
     exec(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'BA' WHERE USE_DATE = '%1' AND TEE_TIME = '0620'")
@@ -125,8 +126,8 @@ TEST_P(CalendarProcs, DayCopyBringsRulesAndOpenSlotsAndKeepsTheTargetsBookings)
     run(target, "N");
     EXPECT_EQ(slotsOf(target), QStringLiteral("IC1 0610=RR, OC3 1500=RP")) << "an unticked day stays";
     run(target, "Y");
-    EXPECT_EQ(slotsOf(target),
-              QStringLiteral("IC1 0600=RP, IC1 0610=RR, IC1 0620=BA, IC1 0630=RP, OC2 1100=RP, OC2 1110=RP"));
+    EXPECT_EQ(slotsOf(target), QStringLiteral("IC1 0600=RP, IC1 0607=RP, IC1 0610=RR, IC1 0620=BA, IC1 0630=RP, "
+                                              "IC1 0900=RP, OC2 1100=RP, OC2 1110=RP"));
     EXPECT_EQ(
         scalar(
             QStringLiteral("SELECT INT_RSV_YN FROM CX032MS WHERE USE_DATE = '%1' AND TEE_TIME = '0620'").arg(target)),
@@ -200,6 +201,26 @@ TEST_P(CalendarProcs, NoRoadLaysOneCourseTimeOutInTwoParts)
         EXPECT_TRUE(e.text().contains(QStringLiteral("2029-12-31: ") + overlap)) << e.text().toStdString();
     }
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX030MS WHERE USE_DATE > '%1'").arg(last)), 0);
+}
+
+// A time added to the day ("2") keeps its part's span out of the course's
+// other parts, whatever the screen checked before; the sheet writing its
+// pairs again ("1") lays each out from its own rule and is not asked.
+TEST_P(CalendarProcs, AnAddedTimeInsideAnotherPartsSpanIsRefusedByName)
+{
+    const QString day = date(3);
+    seedBaseDay(day);
+    addSlot(day, "IC", "3", QStringLiteral("1600"), "RP");
+    ASSERT_NO_THROW(slotSave(day, "IC", "2", "1550", "RP", "2"));
+    try {
+        slotSave(day, "IC", "3", "1530", "RP", "2");
+        ADD_FAILURE() << "3부 run back over 2부's 15:50";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("IC 2부(15:50)와 3부(15:30~16:00)의 티업 시간이 겹칩니다.")))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(slotStatus(day, QStringLiteral("IC"), QStringLiteral("3"), QStringLiteral("1530")), QString());
+    EXPECT_NO_THROW(slotSave(day, "IC", "2", "1610", "RP", "1")) << "the sheet's own write";
 }
 
 // A booked slot is its reservation's: blocking it is refused, naming the

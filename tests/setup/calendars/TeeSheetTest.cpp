@@ -1,4 +1,5 @@
 #include "setup/calendars/TeeSheet.h"
+#include "server/TeeSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ TEST(TeeLayout, TimesFromFirstWhileNotAfterLastWithTheGapsInTurn)
         {"0600", "0640", " 10 , 20 ", "0600 0610 0630 0640"},
     };
     for (const Case &c : cases) {
-        const auto gaps = ts::parseGaps(QString::fromLatin1(c.gaps));
+        const auto gaps = server::parseGaps(QString::fromLatin1(c.gaps));
         ASSERT_TRUE(gaps) << c.gaps;
-        EXPECT_EQ(joined(ts::layoutTimes(QString::fromLatin1(c.first), QString::fromLatin1(c.last), *gaps)),
+        EXPECT_EQ(joined(server::layoutTimes(QString::fromLatin1(c.first), QString::fromLatin1(c.last), *gaps)),
                   QString::fromLatin1(c.times))
             << c.first << "-" << c.last << " by " << c.gaps;
     }
@@ -36,7 +37,7 @@ TEST(TeeLayout, TimesFromFirstWhileNotAfterLastWithTheGapsInTurn)
 TEST(TeeLayout, GapsMustBeWholeMinutesAboveZero)
 {
     for (const char *bad : {"0", "10,0", "-5", "7.5", "", "a", "10,", ",10"})
-        EXPECT_FALSE(ts::parseGaps(QString::fromLatin1(bad))) << '"' << bad << '"';
+        EXPECT_FALSE(server::parseGaps(QString::fromLatin1(bad))) << '"' << bad << '"';
 }
 
 // A sheet of `rows` rows with (IC,1) and (OC,2) filled from 06:00 every minute
@@ -64,8 +65,8 @@ TEST(TeeSheetGeneration, AShrinkingPairLeavesItsLaterRowsEmptyAndTheOtherPairsAl
     ts::Sheet sheet = filledSheet(40);
     const ts::Sheet before = sheet;
     const ts::Pair ic1 = *ts::pairOf(QStringLiteral("IC"), QStringLiteral("1"));
-    const auto gaps = ts::parseGaps(QStringLiteral("2"));
-    const QStringList times = ts::layoutTimes(QStringLiteral("0700"), QStringLiteral("0758"), *gaps);
+    const auto gaps = server::parseGaps(QStringLiteral("2"));
+    const QStringList times = server::layoutTimes(QStringLiteral("0700"), QStringLiteral("0758"), *gaps);
     ASSERT_EQ(times.size(), 30);
     EXPECT_TRUE(ts::generatePair(sheet, ic1, times).isEmpty());
 

@@ -151,6 +151,30 @@ TEST_P(GreenFeeTest, TypingTheEighteenHoleFeeFillsTheRowOrIsRefused)
     EXPECT_EQ(fee(0, "Z7"), QStringLiteral("26514")) << "the other columns stay as they were";
 }
 
+// A refused 18-hole fee never reaches the table: the cell takes back the fee
+// the row's other columns follow, as searched or as last taken.
+TEST_P(GreenFeeTest, ARefusedFeeGoesBackAndIsNeverStored)
+{
+    screen->bbtSearch->click();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 2);
+    typeFee(0, 20000);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_EQ(fee(0, "A2"), QStringLiteral("75000")) << "back to the stored fee";
+    EXPECT_EQ(fee(0, "A9"), QStringLiteral("40000"));
+    typeFee(0, 30000);
+    typeFee(0, 21119);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")).size(), 2);
+    EXPECT_EQ(fee(0, "A2"), QStringLiteral("30000")) << "back to the fee the row follows";
+    EXPECT_EQ(fee(0, "Z7"), QStringLiteral("26514"));
+
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")).size(), 2) << prompter.last().toStdString();
+    EXPECT_EQ(lines(QStringLiteral("SELECT MENU_ITEM4, UNIT_AMT FROM JB010MS WHERE MENU_ITEM1 = '10' AND MENU_ITEM4 "
+                                   "IN ('A2', 'A9') ORDER BY MENU_ITEM4")),
+              QStringList({"A2|30000", "A9|14037"}));
+}
+
 // Every fee cell is written: above 0 with the golf taxes, 0 deletes that hole's price.
 TEST_P(GreenFeeTest, SavingWritesEveryHoleAndDeletesTheZeroOnes)
 {
