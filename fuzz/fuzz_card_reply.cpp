@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A full card number never leaves the parser: six first and four last digits at most.
     FUZZ_CHECK(digitCount(reply.cardNo) <= 10);
     FUZZ_CHECK(reply.approved || !reply.responseCode.isEmpty() || reply.message.contains(u'\r'));
+    // An approval always names its number: nothing else can be stored or cancelled.
+    FUZZ_CHECK(!reply.approved || !reply.approvalNo.isEmpty());
 
     // The log keeps the layout: masking replaces, never shifts.
     const QByteArray maskedReply = card::MaskedReply(raw);

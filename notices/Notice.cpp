@@ -12,12 +12,12 @@ namespace
 
 const QString Gap = QStringLiteral("  ");
 
-void depositBlock(QStringList &out, const DepositRequest &d, const QString &deadline, bool hotel,
-                  const NoticeSettings &s)
+void depositBlock(QStringList &out, const DepositRequest &d, int deadlineHour, bool hotel, const NoticeSettings &s)
 {
     out << QStringLiteral("■가상계좌 : ") + s.bankName + QStringLiteral(" *****");
     QString line = QStringLiteral(" ") + d.amount + QStringLiteral("원 ") + d.date.mid(4, 2) + QStringLiteral("월 ") +
-                   d.date.mid(6, 2) + QStringLiteral("일 ") + deadline;
+                   d.date.mid(6, 2) + QStringLiteral("일 ") + QString::number(deadlineHour) +
+                   QStringLiteral("시까지 입금 바랍니다.");
     if (hotel) line += QStringLiteral("(예약금 기준은 최초 1박요금 입니다.)  ");
     out << line;
 }
@@ -156,6 +156,11 @@ QString RoomTypeWord(const QString &code)
     return code;
 }
 
+int DepositDeadlineHour(bool hotel, NoticeMode mode)
+{
+    return hotel && mode == NoticeMode::Reserve ? 22 : 17;
+}
+
 QStringList HotelNotice(const HotelNoticeData &r, NoticeMode mode, const NoticeTicks &t, const DepositRequest &d,
                         const NoticeSettings &s)
 {
@@ -174,10 +179,7 @@ QStringList HotelNotice(const HotelNoticeData &r, NoticeMode mode, const NoticeT
         return out;
     }
     out << room;
-    if (t.ipgum)
-        depositBlock(out, d,
-                     change ? QStringLiteral("17시까지 입금 바랍니다.") : QStringLiteral("22시까지 입금 바랍니다."),
-                     true, s);
+    if (t.ipgum) depositBlock(out, d, DepositDeadlineHour(true, mode), true, s);
     out << Gap << checkinBlock();
     if (t.penalty) out << Gap << peakBlock(change);
     if (t.penaltyB) out << Gap << offPeakBlock(change);
@@ -210,7 +212,7 @@ QStringList GolfNotice(const GolfNoticeData &r, NoticeMode mode, const NoticeTic
         out << Gap << contact;
         return out;
     }
-    if (t.ipgum) depositBlock(out, d, QStringLiteral("17시까지 입금 바랍니다."), false, s);
+    if (t.ipgum) depositBlock(out, d, DepositDeadlineHour(false, mode), false, s);
     if (t.golfGroup)
         out << Gap << QStringLiteral("▶ 단체팀(3팀이상) 조편성표는 5일전까지")
             << QStringLiteral("   팩스로 접수바랍니다. Fax)") + s.golfFax;

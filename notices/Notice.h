@@ -33,6 +33,9 @@ struct DepositRequest {
     QString amount, date;
 };
 
+// The hour of the due day by which the deposit block asks the guest to pay.
+int DepositDeadlineHour(bool hotel, NoticeMode mode);
+
 QStringList HotelNotice(const HotelNoticeData &rsv, NoticeMode mode, const NoticeTicks &ticks,
                         const DepositRequest &deposit, const NoticeSettings &settings);
 QStringList GolfNotice(const GolfNoticeData &rsv, NoticeMode mode, const NoticeTicks &ticks,

@@ -69,6 +69,17 @@ const QString HotelSql =
     QStringLiteral("SELECT MEMBER_NO, RSV_NO, GUEST_NAME, ROOM_TYPE, ROOM_CNT, NIGHTS, CHECKIN_DATE "
                    "FROM CA010MS WHERE RSV_NO = :RSV_NO");
 
+// The fields a tab stores: a save stores those it does not fill empty.
+const QStringList &storedFields()
+{
+    static const QStringList fields =
+        QStringLiteral("PAY_CODE APP_DATE IPGUM_NAME RSV_AMT RSV_NO CARD_NO VALID_THRU HALBU_MONTH AGREE_YN AGREE_NO "
+                       "ORG_AGREE_NO CARD_COMPANY_CODE CARD_COMPANY_NAME ISSUE_COMPANY_CODE ISSUE_COMPANY_NAME "
+                       "CARD_JOIN_NO AGREE_DATE AGREE_TIME EASY_YN TERMINAL_ID IPGUM_PHONE STATUS_FLAG")
+            .split(u' ');
+    return fields;
+}
+
 // One table of the grid's columns, in the query's order (the last two have no field).
 const QList<widgets::GridColumn> &cah001GridColumns()
 {
@@ -175,7 +186,7 @@ TfrmCAH001::TfrmCAH001(QWidget *parent) : TfrmCZI010(parent), qryRsv(screenDatab
     card->build(pgcInput);
     easy->build(pgcInput);
     notice->build(noticePanel);
-    notice->deposit = [this] { return bank->deposit(); };
+    notice->deposit = [this] { return askedDeposit(); };
     notice->sendPhone = [this]() -> std::optional<QString> {
         if (pgcInput->currentWidget() == bank->tabBank) return bank->wedBankPhone->text();
         if (pgcInput->currentWidget() == card->tabCard) return notice->card_lms_phone->text();
@@ -336,7 +347,7 @@ void TfrmCAH001::loadDeposits()
     if (rgrGrid->currentRow() < 0) rgrGrid->setCurrentRow(0);
     m_building = false;
     rgrGridRowEnter();
-    bank->showSearched(ruleA());
+    if (cell(QStringLiteral("APP_DATE")).isEmpty()) bank->setDate(ruleA());
     presetSendChoice();
     notice->BuildNoticeText();
 }
@@ -420,7 +431,29 @@ void TfrmCAH001::rgrGridRowEnter()
     }
     fillActiveTab();
     notice->showCardRecipient(pgcInput->currentWidget() == card->tabCard);
-    if (!cell(QStringLiteral("APP_DATE")).isEmpty()) bank->setDate(cell(QStringLiteral("APP_DATE")));
+    notice->BuildNoticeText();
+}
+
+// A transfer request not yet received asks for money; so does the bank tab of a new row.
+bool TfrmCAH001::asksForMoney(int row) const
+{
+    const QString pay = rgrGrid->text(row, QStringLiteral("PAY_CODE")).trimmed();
+    if (pay.isEmpty()) return row == currentRow() && pgcInput->currentWidget() == bank->tabBank;
+    return pay == PayBank && rgrGrid->text(row, QStringLiteral("IPGUM_YN")).trimmed() != QLatin1String("Y") &&
+           rgrGrid->text(row, QStringLiteral("RSV_AMT")).toLongLong() > 0;
+}
+
+// The bank tab's request while the row it is made or changed on is current;
+// else the last request of the list not yet received; none without one.
+notices::DepositRequest TfrmCAH001::askedDeposit() const
+{
+    const int row = currentRow();
+    if (row >= 0 && pgcInput->currentWidget() == bank->tabBank && asksForMoney(row)) return bank->deposit();
+    for (int r = rgrGrid->rowCount() - 1; r >= 0; --r)
+        if (r != row && asksForMoney(r))
+            return {rgrGrid->text(r, QStringLiteral("RSV_AMT")).trimmed(),
+                    rgrGrid->text(r, QStringLiteral("APP_DATE")).trimmed()};
+    return {};
 }
 
 void TfrmCAH001::fillActiveTab()
@@ -532,6 +565,26 @@ void TfrmCAH001::saveRows()
     IsModified = false;
     IsSaved = true;
     ShowStatusMessage(Saved);
+}
+
+bool TfrmCAH001::saveRow(const payment::DepositFields &fields, bool asNew)
+{
+    if (currentRow() < 0) return false;
+    payment::DepositFields before;
+    for (const widgets::GridColumn &column : cah001GridColumns())
+        if (!column.fieldName.isEmpty()) before.append({column.fieldName, cell(column.fieldName)});
+    const bool fresh = asNew || cell(QStringLiteral("KEY_SEQ")).isEmpty();
+    for (const auto &[field, value] : before)
+        if (fresh || storedFields().contains(field)) setCell(field, QString());
+    if (fresh) setCell(QStringLiteral("IPGUM_YN"), QStringLiteral("N"));
+    for (const auto &[field, value] : fields)
+        setCell(field, value);
+    if (saveCurrentRow(fresh)) return true;
+    // A stored row changed is read again; a row that was to be added gets back what it held.
+    if (fresh)
+        for (const auto &[field, value] : before)
+            setCell(field, value);
+    return false;
 }
 
 // On failure the save-error box is shown and what was recorded is dropped

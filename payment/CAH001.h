@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
+#include "notices/Notice.h"
 #include "payment/DepositDesk.h"
 
 #include <memory>
@@ -84,7 +85,7 @@ private:
     QString cell(const QString &field) const override;
     void setCell(const QString &field, const QString &value) override;
     bool anyRowHolds(const QString &field, const QString &value) const override;
-    bool saveCurrentRow(bool asNew) override;
+    bool saveRow(const payment::DepositFields &fields, bool asNew) override;
     void searchAgain() override { loadDeposits(); }
     void closeWith(int result) override { finish(result); }
     void focusGrid() override;
@@ -102,6 +103,10 @@ private:
     QString ruleB() const;
     void loadRecipients();
     void presetSendChoice();
+    bool saveCurrentRow(bool asNew);
+    // What the notice asks the guest to pay.
+    notices::DepositRequest askedDeposit() const;
+    bool asksForMoney(int row) const;
     void recordCurrentRow(bool asNew);
     void saveRows();
     void finish(int result);

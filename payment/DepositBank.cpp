@@ -105,17 +105,6 @@ void BankTab::newRowDefaults(const QString &date)
     wneBankAmt->setValue(m_desk.proposedAmount());
 }
 
-void BankTab::showSearched(const QString &date)
-{
-    if (m_desk.cell(QStringLiteral("APP_DATE")).isEmpty()) {
-        wmeBankDate->setText(date);
-        return;
-    }
-    wmeBankDate->setText(m_desk.cell(QStringLiteral("APP_DATE")));
-    wedBankName->setText(m_desk.cell(QStringLiteral("IPGUM_NAME")));
-    wneBankAmt->setValue(m_desk.cell(QStringLiteral("RSV_AMT")).toLongLong());
-}
-
 void BankTab::setDate(const QString &date)
 {
     wmeBankDate->setText(date);
@@ -159,16 +148,17 @@ void BankTab::bbtBankSaveClick()
     if (wedBankPhone->text().trimmed().size() < 10 && rbtSend->isChecked())
         refuse(QStringLiteral("핸드폰 번호가 없는 경우 가상계좌발송여부의 미발송 체크 후 저장 하십시오."), rbtNoSend);
     if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) return;
-    m_desk.setCell(QStringLiteral("PAY_CODE"), QStringLiteral("115"));
-    m_desk.setCell(QStringLiteral("APP_DATE"), date);
-    m_desk.setCell(QStringLiteral("IPGUM_NAME"), payer);
-    m_desk.setCell(QStringLiteral("RSV_AMT"), QString::number(wneBankAmt->value()));
-    m_desk.setCell(QStringLiteral("RSV_NO"), m_desk.storedRsvNo());
-    for (const char *field : {"CARD_NO", "VALID_THRU", "HALBU_MONTH", "TERMINAL_ID"})
-        m_desk.setCell(QLatin1String(field), QString());
-    m_desk.setCell(QStringLiteral("IPGUM_PHONE"), wedBankPhone->text().trimmed());
-    m_desk.setCell(QStringLiteral("STATUS_FLAG"), rbtSend->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
-    if (!m_desk.saveCurrentRow(false)) return;
+    const DepositFields fields = {
+        {QStringLiteral("PAY_CODE"), QStringLiteral("115")},
+        {QStringLiteral("APP_DATE"), date},
+        {QStringLiteral("IPGUM_NAME"), payer},
+        {QStringLiteral("RSV_AMT"), QString::number(wneBankAmt->value())},
+        {QStringLiteral("RSV_NO"), m_desk.storedRsvNo()},
+        {QStringLiteral("IPGUM_PHONE"), wedBankPhone->text().trimmed()},
+        {QStringLiteral("STATUS_FLAG"), rbtSend->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")}};
+    // Only a transfer request is changed here; a row of another kind stays as it is.
+    const QString pay = m_desk.cell(QStringLiteral("PAY_CODE"));
+    if (!m_desk.saveRow(fields, !pay.isEmpty() && pay != QLatin1String("115"))) return;
     m_desk.closeWith(QDialog::Accepted);
 }
 

@@ -41,8 +41,6 @@ public:
     void fill();
     // A new row: `date`, the guest as payer, the proposed amount.
     void newRowDefaults(const QString &date);
-    // The row's deposit date, payer and amount, or only `date` when the row has none.
-    void showSearched(const QString &date);
     void setDate(const QString &date);
     // Payer and phone by the choice of 신청자 or 투숙자.
     void showRecipients(const DepositRecipients &recipients);

@@ -110,14 +110,19 @@ void CardTab::fill()
     wneCardAmt->setValue(text("RSV_AMT").toLongLong());
     wlbAgreeNo->setText(text("AGREE_NO"));
     ckbCardPaid->setChecked(text("IPGUM_YN") == QLatin1String("Y"));
-    // Cancellable while no row points back at this approval.
-    const bool cancelled =
-        !text("AGREE_NO").isEmpty() && m_desk.anyRowHolds(QStringLiteral("ORG_AGREE_NO"), text("AGREE_NO"));
-    bbtAgreeCancel->setVisible(text("AGREE_YN") == QLatin1String("Y") && !cancelled);
+    // Cancellable while it names its approval and no row points back at it.
+    const QString agreeNo = text("AGREE_NO");
+    bbtAgreeCancel->setVisible(text("AGREE_YN") == QLatin1String("Y") && !agreeNo.isEmpty() &&
+                               !m_desk.anyRowHolds(QStringLiteral("ORG_AGREE_NO"), agreeNo));
 }
 
 void CardTab::newRowDefaults(const QString &date)
 {
+    // A new row starts with none of the last row's card: what shows is what the next approval sends.
+    wedCardNo->clear();
+    wmeValidThru->clear();
+    wedHalbu->clear();
+    ckbCardPaid->setChecked(false);
     wmeCardDate->setText(date);
     wedCardName->setText(m_desk.guestName());
     wneCardAmt->setValue(m_desk.proposedAmount());
@@ -151,30 +156,30 @@ bool CardTab::requestCard(bool approve, const QString &orgNo, const QString &org
     return ok;
 }
 
-void CardTab::fillCardRow(bool approve, double amount)
+DepositFields CardTab::cardRow(qint64 amount, const QString &cancelled) const
 {
     const payment::CardPaymentResult &r = CardRequest.Result;
-    const auto set = [this](const char *field, const QString &value) { m_desk.setCell(QLatin1String(field), value); };
-    set("PAY_CODE", QStringLiteral("120"));
-    set("APP_DATE", GetToday());
-    set("IPGUM_NAME", wedCardName->text().trimmed());
-    set("RSV_AMT", QString::number(qint64(amount)));
-    set("RSV_NO", m_desk.storedRsvNo());
-    // The terminal reports the number masked; that is all a card row keeps.
-    set("CARD_NO", r.CardNo.trimmed());
-    set("VALID_THRU", wmeValidThru->unmaskedText());
-    set("HALBU_MONTH", wedHalbu->text().trimmed());
-    set("AGREE_YN", approve ? QStringLiteral("Y") : QStringLiteral("N"));
-    set("AGREE_NO", r.ApprovalNo.trimmed());
-    set("ORG_AGREE_NO", approve ? QString() : CardRequest.OrgApprovalNo);
-    set("CARD_COMPANY_CODE", r.CompanyCode.trimmed());
-    set("CARD_COMPANY_NAME", r.CompanyName.trimmed());
-    set("ISSUE_COMPANY_CODE", r.IssueCode.trimmed());
-    set("ISSUE_COMPANY_NAME", r.IssueName.trimmed());
-    set("CARD_JOIN_NO", r.JoinNo.trimmed());
-    set("AGREE_DATE", r.ApprovalDate.trimmed());
-    set("EASY_YN", QStringLiteral("N"));
-    set("TERMINAL_ID", shared::CardTerminalId);
+    const bool approve = cancelled.isEmpty();
+    return {{QStringLiteral("PAY_CODE"), QStringLiteral("120")},
+            {QStringLiteral("APP_DATE"), GetToday()},
+            {QStringLiteral("IPGUM_NAME"), wedCardName->text().trimmed()},
+            {QStringLiteral("RSV_AMT"), QString::number(approve ? amount : -amount)},
+            {QStringLiteral("RSV_NO"), m_desk.storedRsvNo()},
+            // The terminal reports the number masked; that is all a card row keeps.
+            {QStringLiteral("CARD_NO"), approve ? r.CardNo.trimmed() : wedCardNo->text().trimmed()},
+            {QStringLiteral("VALID_THRU"), wmeValidThru->unmaskedText()},
+            {QStringLiteral("HALBU_MONTH"), wedHalbu->text().trimmed()},
+            {QStringLiteral("AGREE_YN"), approve ? QStringLiteral("Y") : QStringLiteral("N")},
+            {QStringLiteral("AGREE_NO"), r.ApprovalNo.trimmed()},
+            {QStringLiteral("ORG_AGREE_NO"), cancelled},
+            {QStringLiteral("CARD_COMPANY_CODE"), r.CompanyCode.trimmed()},
+            {QStringLiteral("CARD_COMPANY_NAME"), r.CompanyName.trimmed()},
+            {QStringLiteral("ISSUE_COMPANY_CODE"), r.IssueCode.trimmed()},
+            {QStringLiteral("ISSUE_COMPANY_NAME"), r.IssueName.trimmed()},
+            {QStringLiteral("CARD_JOIN_NO"), r.JoinNo.trimmed()},
+            {QStringLiteral("AGREE_DATE"), r.ApprovalDate.trimmed()},
+            {QStringLiteral("EASY_YN"), QStringLiteral("N")},
+            {QStringLiteral("TERMINAL_ID"), shared::CardTerminalId}};
 }
 
 void CardTab::bbtCardSaveClick()
@@ -190,8 +195,8 @@ void CardTab::bbtCardSaveClick()
     if (!AskYesNo(QStringLiteral("신용카드 결제를 하시겠습니까?"))) return;
     const double installments = wedHalbu->text().trimmed().toDouble();
     if (!requestCard(true, QString(), GetToday(), installments, double(amount))) return;
-    fillCardRow(true, double(amount));
-    if (!m_desk.saveCurrentRow(false)) {
+    // A new approval is a row of its own, whichever row was selected.
+    if (!m_desk.saveRow(cardRow(amount), true)) {
         // No approval may stay at the card network without its deposit row.
         const QString no = CardRequest.Result.ApprovalNo;
         const QString date = CardRequest.Result.ApprovalDate;
@@ -223,20 +228,24 @@ void CardTab::bbtAgreeCancelClick()
 {
     m_desk.showStatus(QString());
     if (!canPress(bbtAgreeCancel)) Abort();
-    if (!AskYesNo(QStringLiteral("승인 취소를 하시겠습니까?"))) return;
     const QString orgNo = m_desk.cell(QStringLiteral("AGREE_NO"));
+    // Nothing goes to the terminal that would cancel no approval, or one cancelled already.
+    if (m_desk.cell(QStringLiteral("AGREE_YN")) != QLatin1String("Y") || orgNo.isEmpty()) {
+        ShowErrorBox(QStringLiteral("승인번호가 없는 자료는 승인취소할 수 없습니다."));
+        Abort();
+    }
+    if (m_desk.anyRowHolds(QStringLiteral("ORG_AGREE_NO"), orgNo)) {
+        ShowErrorBox(QStringLiteral("승인번호 %1은(는) 이미 취소되었습니다.").arg(orgNo));
+        Abort();
+    }
+    if (!AskYesNo(QStringLiteral("승인 취소를 하시겠습니까?"))) return;
     // The date of the approval being cancelled, not today's.
     QString orgDate = m_desk.cell(QStringLiteral("AGREE_DATE"));
     if (orgDate.isEmpty()) orgDate = m_desk.cell(QStringLiteral("APP_DATE"));
     const qint64 amount = m_desk.cell(QStringLiteral("RSV_AMT")).toLongLong();
     const double installments = m_desk.cell(QStringLiteral("HALBU_MONTH")).toDouble();
     if (!requestCard(false, orgNo, orgDate, installments, double(amount))) return;
-    fillCardRow(false, double(amount));
-    m_desk.setCell(QStringLiteral("KEY_SEQ"), QString());
-    m_desk.setCell(QStringLiteral("RSV_AMT"), QString::number(-amount));
-    m_desk.setCell(QStringLiteral("CARD_NO"), wedCardNo->text().trimmed());
-    m_desk.setCell(QStringLiteral("IPGUM_YN"), QStringLiteral("N"));
-    if (!m_desk.saveCurrentRow(true)) {
+    if (!m_desk.saveRow(cardRow(amount, orgNo), true)) {
         ShowErrorBox(
             QStringLiteral(
                 "카드 승인은 취소되었으나 취소 자료를 저장하지 못했습니다.\r원승인번호 : %1\r취소승인번호 : %2")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payment/CardPayment.h"
+#include "payment/DepositDesk.h"
 
 #include <QString>
 
@@ -76,7 +77,8 @@ public:
 
 private:
     bool requestCard(bool approve, const QString &orgNo, const QString &orgDate, double installments, double amount);
-    void fillCardRow(bool approve, double amount);
+    // The row of the request just answered: an approval, or the cancellation of `cancelled`.
+    DepositFields cardRow(qint64 amount, const QString &cancelled = QString()) const;
 
     DepositDesk &m_desk;
 };

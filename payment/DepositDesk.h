@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <functional>
+#include <utility>
 
 class QPushButton;
 class QWidget;
@@ -23,6 +26,9 @@ inline constexpr int CardNoWidth = 130;
 struct DepositRecipients {
     QString acceptName, acceptPhone, guestName, guestMobile;
 };
+
+// The values a tab stores in a deposit row, by field name.
+using DepositFields = QList<std::pair<QString, QString>>;
 
 // The deposit popup as its parts see it: the booking it works on, the
 // current row of its deposit grid, and what the popup does when a part
@@ -49,9 +55,11 @@ public:
     virtual bool anyRowHolds(const QString &field, const QString &value) const = 0;
 
     // ---- requests
-    // Records the current row (inserted when asNew or keyless) and saves it;
-    // false, after the save-error box, when the save failed.
-    virtual bool saveCurrentRow(bool asNew) = 0;
+    // Stores the current row with `fields` alone: every other field a tab
+    // stores is stored empty. A new row when asNew or keyless, else the
+    // stored row changed. False, after the save-error box, when the save
+    // failed; the row then holds nothing of the attempt.
+    virtual bool saveRow(const DepositFields &fields, bool asNew) = 0;
     virtual void searchAgain() = 0;
     virtual void closeWith(int result) = 0;
     virtual void focusGrid() = 0;

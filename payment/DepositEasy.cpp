@@ -91,6 +91,10 @@ void EasyTab::fill()
 
 void EasyTab::newRowDefaults(const QString &date)
 {
+    // A new row starts with none of the last row's card.
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedEasyCardNo, wmeEasyValidThru, wedEasyHalbu,
+                                                              wedEasyAgreeNo, wedEasyOrgAgreeNo, wmeEasyAgreeDate})
+        edit->clear();
     wmeEasyDate->setText(date);
     wedEasyName->setText(m_desk.guestName());
     wneEasyAmt->setValue(m_desk.proposedAmount());
@@ -138,27 +142,28 @@ void EasyTab::bbtEasySaveClick()
         wedEasyCardNo->setFocus();
         Abort();
     }
-    const auto set = [this](const char *field, const QString &value) { m_desk.setCell(QLatin1String(field), value); };
-    set("PAY_CODE", QStringLiteral("120"));
-    set("APP_DATE", date);
-    set("IPGUM_NAME", payer);
-    set("RSV_AMT", QString::number(amount));
-    set("RSV_NO", m_desk.storedRsvNo());
-    set("CARD_NO", wedEasyCardNo->text());
-    set("VALID_THRU", wmeEasyValidThru->unmaskedText());
-    set("HALBU_MONTH", wedEasyHalbu->text().trimmed());
-    set("AGREE_YN", org.isEmpty() ? QStringLiteral("Y") : QStringLiteral("N"));
-    set("AGREE_NO", wedEasyAgreeNo->text().trimmed());
-    set("ORG_AGREE_NO", org);
-    set("CARD_COMPANY_CODE", company->CardCompanyCode);
-    set("CARD_COMPANY_NAME", company->CardCompanyName);
-    set("ISSUE_COMPANY_CODE", company->IssueCompanyCode);
-    set("ISSUE_COMPANY_NAME", company->IssueCompanyName);
-    set("CARD_JOIN_NO", company->CardJoinNo);
-    set("AGREE_DATE", wmeEasyAgreeDate->unmaskedText());
-    set("EASY_YN", QStringLiteral("Y"));
-    set("TERMINAL_ID", shared::CardTerminalId);
-    if (!m_desk.saveCurrentRow(false)) return;
+    const DepositFields fields = {
+        {QStringLiteral("PAY_CODE"), QStringLiteral("120")},
+        {QStringLiteral("APP_DATE"), date},
+        {QStringLiteral("IPGUM_NAME"), payer},
+        {QStringLiteral("RSV_AMT"), QString::number(amount)},
+        {QStringLiteral("RSV_NO"), m_desk.storedRsvNo()},
+        {QStringLiteral("CARD_NO"), wedEasyCardNo->text()},
+        {QStringLiteral("VALID_THRU"), wmeEasyValidThru->unmaskedText()},
+        {QStringLiteral("HALBU_MONTH"), wedEasyHalbu->text().trimmed()},
+        {QStringLiteral("AGREE_YN"), org.isEmpty() ? QStringLiteral("Y") : QStringLiteral("N")},
+        {QStringLiteral("AGREE_NO"), wedEasyAgreeNo->text().trimmed()},
+        {QStringLiteral("ORG_AGREE_NO"), org},
+        {QStringLiteral("CARD_COMPANY_CODE"), company->CardCompanyCode},
+        {QStringLiteral("CARD_COMPANY_NAME"), company->CardCompanyName},
+        {QStringLiteral("ISSUE_COMPANY_CODE"), company->IssueCompanyCode},
+        {QStringLiteral("ISSUE_COMPANY_NAME"), company->IssueCompanyName},
+        {QStringLiteral("CARD_JOIN_NO"), company->CardJoinNo},
+        {QStringLiteral("AGREE_DATE"), wmeEasyAgreeDate->unmaskedText()},
+        {QStringLiteral("EASY_YN"), QStringLiteral("Y")},
+        {QStringLiteral("TERMINAL_ID"), shared::CardTerminalId}};
+    // An approval or its cancellation is a row of its own: a stored one is never written over.
+    if (!m_desk.saveRow(fields, true)) return;
     m_desk.searchAgain();
 }
 

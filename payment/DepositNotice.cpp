@@ -12,6 +12,7 @@
 #include "platform/widgets/Edits.h"
 #include "server/DepositLimit.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -174,12 +175,17 @@ notices::NoticeTicks DepositNotice::ticks() const
     return t;
 }
 
+notices::NoticeMode DepositNotice::mode() const
+{
+    return sms_cancel->isChecked()   ? notices::NoticeMode::Cancel
+           : sms_change->isChecked() ? notices::NoticeMode::Change
+                                     : notices::NoticeMode::Reserve;
+}
+
 void DepositNotice::BuildNoticeText()
 {
     if (!m_desk.hasRows()) return;
-    const notices::NoticeMode mode = sms_cancel->isChecked()   ? notices::NoticeMode::Cancel
-                                     : sms_change->isChecked() ? notices::NoticeMode::Change
-                                                               : notices::NoticeMode::Reserve;
+    const notices::NoticeMode mode = this->mode();
     const QString rsvNo = QStringLiteral("99") + m_desk.shownRsvNo();
     const notices::DepositRequest asked = deposit();
     const notices::NoticeSettings settings = notices::ReadNoticeSettings();
@@ -241,6 +247,19 @@ void DepositNotice::refuseUnsoundRequest()
     }
     if (amount < 1 || amount > server::DepositCeiling) {
         ShowErrorBox(QStringLiteral("입금 요청 금액을 확인하십시오."));
+        Abort();
+    }
+    const QString due = deposit().date;
+    const int hour = notices::DepositDeadlineHour(!m_isGolf, mode());
+    const QDateTime dueAt(QDate::fromString(due, QStringLiteral("yyyyMMdd")), QTime(hour, 0));
+    if (!dueAt.isValid()) {
+        ShowErrorBox(QStringLiteral("입금 요청 일자를 확인하십시오."));
+        Abort();
+    }
+    if (dueAt <= QDateTime::currentDateTime()) {
+        ShowErrorBox(QStringLiteral("입금기한 %1월 %2일 %3시가 지났습니다. 입금 요청 문자는 보낼 수 없습니다.")
+                         .arg(due.mid(4, 2), due.mid(6, 2))
+                         .arg(hour));
         Abort();
     }
 }

@@ -53,7 +53,7 @@ public:
     // Rebuilds the text (only while the grid has rows).
     void BuildNoticeText();
     void sms_sendClick();
-    // Aborts, told why, when the text would ask an unsound deposit.
+    // Aborts, told why, when the text would ask an unsound deposit or by a time already past.
     void refuseUnsoundRequest();
 
     widgets::Memo *sms_text = nullptr;
@@ -68,6 +68,7 @@ public:
 
 private:
     notices::NoticeTicks ticks() const;
+    notices::NoticeMode mode() const;
     void updateByteCount();
 
     DepositDesk &m_desk;

@@ -196,6 +196,8 @@ void GolfBooking::NewGolfEntry()
     wedPersonCnt->setText(QStringLiteral("1"));
     wedChargeGubun->setText(state.Member->ChargeGubun);
     wedRateGubun->setText(state.Member->RateGubun);
+    // The label names the booking in hand, and there is none yet.
+    showDepositTotals();
     LoadGolfRsvList();
     wmeComeDate->setFocus();
 }

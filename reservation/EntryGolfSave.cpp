@@ -66,6 +66,7 @@ void GolfBooking::bbtSaveGClick()
             m_desk.EnablePanel(w, false, false);
         rgrPreRsvG->setFocus();
         save.report(state.GolfEditStatus, state.GolfRsvNo);
+        showDepositTotals();
         m_desk.requests.reportSave();
         // The day's counts above the sheet change with it.
         m_teeSheet.Reload();

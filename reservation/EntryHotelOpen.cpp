@@ -242,6 +242,8 @@ void HotelBooking::popHotkeyNewClick()
     wedNights->setText(QStringLiteral("1"));
     wedRoomCnt->setText(QStringLiteral("1"));
     wedGuestType->setText(state.Member->GuestType);
+    // The label names the booking in hand, and there is none yet.
+    ShowDepositTotals();
     LoadHotelRsvList();
     ReloadMemberUsage();
     if (wcbUpjangCode->code() != place) forecast->LoadForecast();

@@ -192,6 +192,7 @@ void HotelBooking::bbtSaveClick()
         LoadHotelRsvList();
         ReloadUsageAfterSave();
         ReloadHotelAmounts();
+        ShowDepositTotals();
         state.HotelChanged = false;
         if (state.AssignForChange) {
             state.forgetRoomAssignment();

@@ -162,6 +162,12 @@ Reply ParseKSCatReply(const QByteArray &raw)
         r.companyCode = field(reply, 160, 2);
         r.companyName = field(reply, 162, 16);
         r.cardNo = MaskCardNo(field(reply, 337, 30));
+        // An "O" naming no approval approves nothing that could be stored or cancelled.
+        if (r.approvalNo.isEmpty()) {
+            r = {};
+            r.responseCode = NoApprovalNoCode;
+            r.message = NoApprovalNoMessage;
+        }
     } else if (reply.size() <= 95) {
         r.responseCode = QStringLiteral("eCAN");
         r.message = CancelledMessage;

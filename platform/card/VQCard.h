@@ -38,7 +38,7 @@ struct RequestFields {
 QByteArray BuildKSCatRequest(const RequestFields &fields, const QDateTime &now);
 
 // What the reply says; approved only when it is longer than 367 bytes with
-// "O" at position 41.
+// "O" at position 41 and names its approval number.
 struct Reply {
     bool approved = false;
     QString responseCode, message;
@@ -60,6 +60,10 @@ QByteArray MaskedReply(const QByteArray &reply);
 inline const QString NotRunningMessage =
     QStringLiteral("KSCAT 프로그램이 실행(서비스 시작)되지 않았거나, IC리더가 연결되지 않았습니다(전산실에 문의).");
 inline const QString CancelledMessage = QStringLiteral("기타 오류(사용자 취소 또는 KSNET 거절 등)");
+inline const QString NoApprovalNoCode = QStringLiteral("eAPN");
+inline const QString NoApprovalNoMessage =
+    QStringLiteral("카드 단말기의 응답에 승인번호가 없어 승인되지 않은 것으로 처리합니다.\r"
+                   "승인 여부를 단말기에서 확인하십시오.");
 inline const QString TimeoutCode = QStringLiteral("eTMO");
 // %1: seconds waited.
 inline const QString TimeoutMessage =

@@ -65,6 +65,19 @@ void bindDeposit(db::Query &q, const db::ProcCall &call, qint64 rsvAmt, const QS
     q.setParam(QStringLiteral("NOW"), now);
 }
 
+const QString CardRowKept = QStringLiteral("카드 승인 또는 취소 자료는 변경하실수 없습니다.");
+
+bool depositIsCard(const db::ProcCall &call, qint64 key)
+{
+    db::Query q =
+        call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CB010MS WHERE KEY_SEQ = :K AND PAY_CODE = '120'"));
+    q.setParam(QStringLiteral("K"), key);
+    q.open();
+    const bool card = q.asInt(QStringLiteral("N")) > 0;
+    q.close();
+    return card;
+}
+
 bool depositReceived(const db::ProcCall &call, qint64 key)
 {
     db::Query q = call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CB010MS WHERE KEY_SEQ = :K AND IPGUM_YN = 'Y'"));
@@ -81,7 +94,9 @@ bool depositReceived(const db::ProcCall &call, qint64 key)
 // ceiling; a negative amount cancels an approval of this booking named in
 // AORG_AGREE_NO, by no more than is left of it; an unpaid request is not
 // made on a cancelled booking, while money arriving after a cancel (a card
-// approval) is taken. The key comes back in AKEY_SEQ. Failures raise, since
+// approval) is taken. A card approval or cancellation stays as stored: it is
+// never changed, and a card payment is always a new row. The key comes back
+// in AKEY_SEQ. Failures raise, since
 // the grid save reads no result.
 void depositSave(db::ProcCall &call)
 {
@@ -96,6 +111,9 @@ void depositSave(db::ProcCall &call)
         call.raise(QStringLiteral("입금일자를 확인하십시오."));
     if (call.in(QStringLiteral("APAY_CODE")).trimmed().isEmpty())
         call.raise(QStringLiteral("입금방법을 확인하십시오."));
+    if (status == QLatin1String("1") && (call.in(QStringLiteral("APAY_CODE")).trimmed() == QLatin1String("120") ||
+                                         depositIsCard(call, call.inInt(QStringLiteral("AKEY_SEQ")))))
+        call.raise(CardRowKept);
     // A new transfer deposit asks for money; card rows may be negative (a cancellation).
     if (status == QLatin1String("2") && call.in(QStringLiteral("APAY_CODE")).trimmed() == QLatin1String("115") &&
         rsvAmt < 1)
@@ -136,7 +154,8 @@ void depositSave(db::ProcCall &call)
                 "CARD_JOIN_NO = :CARD_JOIN_NO, AGREE_DATE = :AGREE_DATE, AGREE_TIME = :AGREE_TIME, EASY_YN = :EASY_YN, "
                 "TERMINAL_ID = :TERMINAL_ID, STATUS_FLAG = :STATUS_FLAG, IPGUM_PHONE = :IPGUM_PHONE, "
                 "CHANGE_SEQ = CHANGE_SEQ + 1, U_EMP_NO = :EMP, "
-                "U_DATE = :NOW, U_IP = :IP WHERE KEY_SEQ = :KEY_SEQ AND RSV_NO = :RSV_NO AND IPGUM_YN <> 'Y'") +
+                "U_DATE = :NOW, U_IP = :IP WHERE KEY_SEQ = :KEY_SEQ AND RSV_NO = :RSV_NO AND IPGUM_YN <> 'Y' "
+                "AND COALESCE(PAY_CODE, ' ') <> '120'") +
             depositUnchangedSince());
         const QString readSeq = call.in(ChangeSeq).trimmed();
         upd.setParam(QStringLiteral("KEY_SEQ"), key);
@@ -144,6 +163,7 @@ void depositSave(db::ProcCall &call)
         upd.setParam(QStringLiteral("READ_SEQ"), readSeq);
         bindDeposit(upd, call, rsvAmt, now);
         if (upd.execSql() == 0) {
+            if (depositIsCard(call, key)) call.raise(CardRowKept);
             if (!depositReceived(call, key) && depositChangedSince(call, key, readSeq))
                 call.raise(depositChangedElsewhereText());
             call.raise(QStringLiteral("입금확인된 자료는 변경하실수 없습니다."));

@@ -150,6 +150,8 @@ TEST_P(DepositMoney, AbsurdAmountsUnapprovedCancellationsAndRequestsOnACancelled
     const Params card{{"APAY_CODE", "120"}, {"AAGREE_YN", "Y"}, {"AAGREE_NO", "777"}};
     // An approval of 40,000 on the cancelled stay: a card payment that came after the cancel.
     ASSERT_EQ(save(Popup, fresh(QStringLiteral("9900000300"), QStringLiteral("40000"), card)), QString());
+    const int approval = scalar(QStringLiteral("SELECT KEY_SEQ FROM CB010MS WHERE AGREE_NO = '777'")).toInt();
+    const QString cardKept = QStringLiteral("카드 승인 또는 취소 자료는 변경하실수 없습니다.");
 
     struct Case {
         const char *name;
@@ -180,6 +182,9 @@ TEST_P(DepositMoney, AbsurdAmountsUnapprovedCancellationsAndRequestsOnACancelled
          QStringLiteral("승인 40,000원 중 0원이 이미 취소되어 40,001원은 취소할 수 없습니다.")},
         {"register: a negative amount", Register, fresh("9900000123", "-1000"),
          QStringLiteral("취소(마이너스) 금액은")},
+        {"popup: a stored approval written over", Popup, with(asRead(approval), card), cardKept},
+        {"popup: a stored approval made a transfer", Popup,
+         with(asRead(approval), {{"APAY_CODE", "115"}, {"ARSV_AMT", "30000"}}), cardKept},
         {"popup: a request on a cancelled stay", Popup, fresh("9900000300", "50000"), cancelled},
         {"register: a request on a cancelled stay", Register, fresh("9900000300", "50000"), cancelled},
         {"register: an open deposit put on a cancelled stay", Register, with(asRead(5), {{"ARSV_NO", "9900000300"}}),

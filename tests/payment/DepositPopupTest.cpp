@@ -5,6 +5,7 @@
 #include "payment/DepositCard.h"
 #include "payment/DepositEasy.h"
 #include "payment/DepositNotice.h"
+#include "platform/card/VQCard.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
@@ -642,6 +643,173 @@ TEST_P(DepositPopup, KeysOfThePopupTheEntryOpens)
         }
     }
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CB010MS")), QStringLiteral("0"));
+}
+
+// An EasyCheck cancellation the server refuses leaves nothing in the row:
+// the transfer saved next from the bank tab carries no card field.
+TEST_P(DepositPopup, ABankRowAfterARefusedEasyCheckCarriesNoCardField)
+{
+    auto popup = open();
+    popup->pgcInput->setCurrentWidget(popup->easy->tabEasy);
+    popup->easy->wedEasyCardNo->setText(QStringLiteral("1234567890123456"));
+    popup->easy->wmeEasyValidThru->setText(QStringLiteral("2812"));
+    popup->easy->wmeEasyAgreeDate->setText(depositPopupDaysFromToday(0));
+    popup->easy->wedEasyAgreeNo->setText(QStringLiteral("11112222"));
+    popup->easy->wedEasyOrgAgreeNo->setText(QStringLiteral("99999999"));
+    popup->easy->wneEasyAmt->setValue(qint64(-1000000));
+    prompter.answers = {true};
+    popup->easy->bbtEasySave->click();
+    ASSERT_TRUE(prompter.last().contains(QStringLiteral("이 예약에 원승인번호 99999999의 승인이 없습니다.")))
+        << prompter.last().toStdString();
+    for (const char *field : {"PAY_CODE", "AGREE_NO", "ORG_AGREE_NO", "EASY_YN", "AGREE_DATE", "CARD_COMPANY_CODE"})
+        EXPECT_EQ(popup->rgrGrid->text(0, QLatin1String(field)).trimmed(), QString()) << field;
+
+    popup->pgcInput->setCurrentWidget(popup->bank->tabBank);
+    popup->bank->wneBankAmt->setValue(qint64(30000));
+    popup->bank->wedBankPhone->setText(QStringLiteral("01012345678"));
+    prompter.answers = {true};
+    popup->bank->bbtBankSave->click();
+    ASSERT_EQ(popup->ModalResult, int(QDialog::Accepted)) << prompter.last().toStdString();
+    EXPECT_EQ(rows(QStringLiteral(
+                  "PAY_CODE || '/' || RSV_AMT || '/' || COALESCE(EASY_YN, '') || COALESCE(AGREE_YN, '') || "
+                  "COALESCE(AGREE_NO, '') || COALESCE(ORG_AGREE_NO, '') || COALESCE(AGREE_DATE, '') || "
+                  "COALESCE(CARD_COMPANY_CODE, '') || COALESCE(CARD_JOIN_NO, '') || COALESCE(TERMINAL_ID, '')")),
+              QStringLiteral("115/30000/"));
+}
+
+// Approval A, its cancellation, then a payment taken with the cancellation
+// row selected: the new approval is a row of its own, the cancellation stays,
+// and A offers no second cancel. The card tab of a new row starts empty.
+TEST_P(DepositPopup, AnApprovalWithAStoredRowSelectedMakesANewRow)
+{
+    for (const char *no : {"31000001", "31000002", "31000003"})
+        card.peer.answerOnce(CardTerminalPeer::approval(QString::fromLatin1(no), QStringLiteral("261218"),
+                                                        QStringLiteral("9410-12**-****-3456")));
+    auto popup = open();
+    approve(*popup);
+    ASSERT_EQ(popup->rgrGrid->rowCount(), 1) << prompter.last().toStdString();
+    prompter.answers = {true};
+    popup->card->bbtAgreeCancel->click();
+    ASSERT_EQ(popup->rgrGrid->rowCount(), 2) << prompter.last().toStdString();
+
+    popup->rgrGrid->setCurrentRow(1);
+    ASSERT_EQ(popup->rgrGrid->text(1, QStringLiteral("ORG_AGREE_NO")), QStringLiteral("31000001"));
+    ASSERT_TRUE(popup->card->bbtCardSave->isEnabled());
+    popup->card->wneCardAmt->setValue(qint64(70000));
+    prompter.answers = {true};
+    popup->card->bbtCardSave->click();
+    EXPECT_EQ(
+        rows(QStringLiteral("RSV_AMT || '/' || AGREE_YN || '/' || AGREE_NO || '/' || COALESCE(ORG_AGREE_NO, '')")),
+        QStringLiteral("100000/Y/31000001/;-100000/N/31000002/31000001;70000/Y/31000003/"));
+
+    // A's row: no 승인취소, and a press of it sends nothing.
+    for (int row = 0; row < popup->rgrGrid->rowCount(); ++row)
+        if (popup->rgrGrid->text(row, QStringLiteral("AGREE_NO")) == QLatin1String("31000001"))
+            popup->rgrGrid->setCurrentRow(row);
+    EXPECT_TRUE(popup->card->bbtAgreeCancel->isHidden());
+    const size_t sent = card.peer.requests().size();
+    popup->card->bbtAgreeCancel->click();
+    EXPECT_EQ(card.peer.requests().size(), sent);
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CB010MS")), QStringLiteral("3"));
+
+    // The cancellation row cannot be written over on the server either.
+    db::StoredProc direct(db(), QStringLiteral("PR_CAI010_05"));
+    for (const auto &[name, value] :
+         {std::pair{"AKEY_SEQ", testDb().scalar(QStringLiteral("SELECT KEY_SEQ FROM CB010MS WHERE RSV_AMT < 0"))},
+          {"AAPP_DATE", depositPopupDaysFromToday(0)},
+          {"APAY_CODE", QStringLiteral("120")},
+          {"AIPGUM_NAME", QStringLiteral("한가온")},
+          {"ARSV_AMT", QStringLiteral("70000")},
+          {"ARSV_NO", DepositPopupRsv},
+          {"AAGREE_YN", QStringLiteral("Y")},
+          {"AAGREE_NO", QStringLiteral("31000009")},
+          {"AU_EMP_NO", QStringLiteral("D0001")},
+          {"AEDITSTATUS", QStringLiteral("1")}})
+        direct.setParam(QString::fromLatin1(name), value);
+    try {
+        direct.execProc();
+        ADD_FAILURE() << "a cancellation row was written over";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(
+            QString::fromUtf8(e.what()).contains(QStringLiteral("카드 승인 또는 취소 자료는 변경하실수 없습니다.")))
+            << e.what();
+    }
+
+    popup->bbtAdd->click();
+    popup->pgcInput->setCurrentWidget(popup->card->tabCard);
+    EXPECT_EQ(popup->card->wedCardNo->text() + u'|' + popup->card->wmeValidThru->unmaskedText() + u'|' +
+                  popup->card->wedHalbu->text(),
+              QStringLiteral("||"));
+    EXPECT_FALSE(popup->card->ckbCardPaid->isChecked());
+}
+
+// A terminal reply that names no approval number approves nothing: refused
+// by name, nothing stored, no cancellation sent. A stored row without its
+// number offers no 승인취소.
+TEST_P(DepositPopup, AReplyNamingNoApprovalNumberStoresAndSendsNothing)
+{
+    card.peer.answer(
+        CardTerminalPeer::approval(QString(), QStringLiteral("261218"), QStringLiteral("9410-12**-****-3456")));
+    auto popup = open();
+    approve(*popup);
+    EXPECT_EQ(prompter.last(), card::NoApprovalNoMessage);
+    EXPECT_EQ(card.peer.requests().size(), 1u);
+    EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
+
+    db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
+                             "USE_YN, AGREE_YN, AGREE_NO, EASY_YN) VALUES (7, '9900000123', '120', '%1', '한가온', "
+                             "120000, 'N', 'N', 'Y', '', 'N')")
+                  .arg(depositPopupDaysFromToday(0)));
+    popup = open();
+    ASSERT_EQ(popup->pgcInput->currentWidget(), popup->card->tabCard);
+    EXPECT_TRUE(popup->card->bbtAgreeCancel->isHidden());
+    popup->card->bbtAgreeCancel->click();
+    EXPECT_EQ(card.peer.requests().size(), 1u);
+    EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QStringLiteral("7"));
+}
+
+// A click on a row shows that row; the notice asks for the booking's open
+// transfer request, by its own amount and date, whichever row is clicked,
+// and never by a due time already past.
+TEST_P(DepositPopup, TheNoticeAsksForTheOpenRequestByItsOwnDate)
+{
+    const QString due = depositPopupDaysFromToday(3);
+    db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
+                             "USE_YN, AGREE_YN, AGREE_NO, ORG_AGREE_NO, EASY_YN) VALUES "
+                             "(1, '9900000123', '120', '%1', '한가온', 150000, 'Y', 'N', 'Y', '31000001', '', 'N'), "
+                             "(2, '9900000123', '120', '%1', '한가온', -120000, 'N', 'N', 'N', '31000002', '31000009', "
+                             "'N'), (3, '9900000123', '115', '%2', '한가온', 20000, 'N', 'N', '', '', '', '')")
+                  .arg(depositPopupDaysFromToday(-2), due));
+    auto popup = open();
+    const QString asked =
+        QStringLiteral(" 20000원 %1월 %2일 22시까지 입금 바랍니다.").arg(due.mid(4, 2), due.mid(6, 2));
+    for (const int row : {2, 0, 1}) {
+        SCOPED_TRACE(row);
+        popup->rgrGrid->setCurrentRow(row);
+        EXPECT_TRUE(popup->notice->sms_text->toPlainText().contains(asked))
+            << popup->notice->sms_text->toPlainText().toStdString();
+    }
+    popup->rgrGrid->setCurrentRow(0);
+    EXPECT_EQ(popup->pgcInput->currentWidget(), popup->card->tabCard);
+    EXPECT_EQ(popup->card->wneCardAmt->value(), 150000);
+    EXPECT_EQ(popup->bank->wmeBankDate->unmaskedText(), due) << "no other row's date beside the request's amount";
+    popup->notice->card_lms_phone->setText(QStringLiteral("01012345678"));
+    prompter.clear();
+    popup->notice->sms_send->click();
+    EXPECT_EQ(prompter.last(), QStringLiteral("문자전송이 완료되었습니다"));
+    EXPECT_TRUE(testDb().scalar(QStringLiteral("SELECT MSG_CONTENTS FROM SMSQ_SEND_LOG@LMS")).contains(asked));
+
+    // The request's due day went by: no notice asks for it any more.
+    db().exec(
+        QStringLiteral("UPDATE CB010MS SET APP_DATE = '%1' WHERE KEY_SEQ = 3").arg(depositPopupDaysFromToday(-1)));
+    popup = open();
+    prompter.clear();
+    popup->notice->sms_send->click();
+    const QString past = depositPopupDaysFromToday(-1);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("입금기한 %1월 %2일 22시가 지났습니다. 입금 요청 문자는 보낼 수 없습니다.")
+                              .arg(past.mid(4, 2), past.mid(6, 2))});
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("1"));
 }
 
 NUVE_DB_TEST(DepositPopup);

@@ -585,6 +585,9 @@ TEST_P(GolfBookingTest, ListChangeShowsTheBookingsDeposits)
     s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyUpdate);
     EXPECT_EQ(s->state.GolfEditStatus, reservation::EditStatus::Change);
     EXPECT_EQ(named<widgets::Label>(*s, "wlbRsvAmtG")->text(), QStringLiteral("35,000/20,000"));
+    // A new round has none yet.
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F5);
+    EXPECT_EQ(named<widgets::Label>(*s, "wlbRsvAmtG")->text(), QStringLiteral("0/0"));
 }
 
 // A slot whose booking the list does not show (a past day) is searched but

@@ -279,6 +279,33 @@ TEST_P(HotelBookingTest, TheMembersOwnStayAfterAGuestsCarriesNoneOfHerNumbers)
     EXPECT_EQ(idNo->text() + u'/' + mobile->text().trimmed() + u'/' + tel->text().trimmed(), QStringLiteral("//"));
 }
 
+// A booking opened with its deposits, then 신규(F5) and a new stay saved:
+// the deposit label tells of the booking in hand, not of the one before.
+TEST_P(HotelBookingTest, ANewStayShowsItsOwnDepositsNotThePreviousBookings)
+{
+    auto s = open();
+    searchMember(*s);
+    const QString first = book(*s);
+    ASSERT_FALSE(first.isEmpty()) << prompter.last().toStdString();
+    exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_YN) VALUES "
+                        "(990001, '%1', '115', '%2', 20000, 'N'), (990002, '%1', '120', '%2', 150000, 'Y')")
+             .arg(first, date(0)));
+    selectRow(*s, first);
+    s->hotel->rgrPreRsvDblClick();
+    auto *label = named<widgets::Label>(*s, "wlbRsvAmt");
+    ASSERT_EQ(label->text(), QStringLiteral("20,000/150,000"));
+
+    key(*s, Qt::Key_F5);
+    EXPECT_EQ(label->text(), QStringLiteral("0/0"));
+    enterStay(*s, date(20), QStringLiteral("1"));
+    key(*s, Qt::Key_F4);
+    enterGuest(*s);
+    save(*s);
+    ASSERT_NE(s->state.HotelRsvNo, first);
+    ASSERT_FALSE(s->state.HotelRsvNo.isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(label->text(), QStringLiteral("0/0"));
+}
+
 // A change gives back the nights it leaves and may keep the last room it holds.
 TEST_P(HotelBookingTest, ChangeRebuildsTheNightsAndKeepsItsOwnRooms)
 {

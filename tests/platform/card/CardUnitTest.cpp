@@ -150,6 +150,9 @@ TEST_F(CardUnit, ReplyLengthsDecideApprovalRefusalAndCancel)
         {approved367, false, QStringLiteral("0000"), QStringLiteral("정상승인\r")},
         {CardTerminalPeer::approval(QStringLiteral("77"), QStringLiteral("261214"), QString(), 368), true, QString(),
          QStringLiteral("정상승인")},
+        // "O" without an approval number approves nothing.
+        {CardTerminalPeer::approval(QString(), QStringLiteral("261214"), QStringLiteral("9410-12**-****-3456"), 368),
+         false, card::NoApprovalNoCode, card::NoApprovalNoMessage},
         {CardTerminalPeer::refusal(QStringLiteral("8037"), QStringLiteral("한도초과"), QStringLiteral("거래불가"), 95),
          false, QStringLiteral("eCAN"), QStringLiteral("기타 오류(사용자 취소 또는 KSNET 거절 등)")},
         {CardTerminalPeer::refusal(QStringLiteral("8037"), QStringLiteral("한도초과"), QStringLiteral("거래불가"), 96),
