@@ -17,9 +17,15 @@ namespace
 
 // ------------------------------------------------------------ the application form
 
+// The form over round 1, whose Friday 2030-07-05 is a holiday.
 class ApplicationFormTest : public WeekendTest
 {
 protected:
+    void SetUp() override
+    {
+        WeekendTest::SetUp();
+        exec({"INSERT INTO ZX020MS (USE_DATE, HOLIDAY_YN, YOIL_CODE) VALUES ('20300705', 'Y', '6')"});
+    }
     void TearDown() override
     {
         delete form;
@@ -173,7 +179,7 @@ TEST_P(ApplicationFormTest, OnlyWishTwoIsAcceptedAndStoredWithoutTimeOrCourse)
 {
     open();
     fillApplicant();
-    tickGolf(2, u"20300712"_s);
+    tickGolf(2, u"20300713"_s);
     form->Hotel[0].ckbHotelYn->click();
     form->Companions[0].wedGuestName->setText(u"동반일"_s);
     prompter.answers = {true};
@@ -186,7 +192,7 @@ TEST_P(ApplicationFormTest, OnlyWishTwoIsAcceptedAndStoredWithoutTimeOrCourse)
               u"RW11000000101402"_s + u"1"_s);
     EXPECT_EQ(scalar("SELECT KEY_SEQ || ':' || COME_DATE || ':' || COALESCE(COME_TIME, '-') || ':' || "
                      "COALESCE(COURSE_CODE, '-') FROM CC032DT"),
-              u"2:20300712:-:-"_s);
+              u"2:20300713:-:-"_s);
     EXPECT_EQ(scalar("SELECT UPJANG_CODE || CHECKIN_DATE || NIGHTS || ROOM_CNT FROM CC031DT WHERE KEY_SEQ = 1"),
               u"10012030070111"_s);
     EXPECT_EQ(scalar("SELECT GUEST_NAME FROM CC030DT"), u"동반일"_s);
@@ -246,7 +252,7 @@ TEST_P(ApplicationFormTest, ARestrictedMembersApplicationIsRefusedNamingTheRestr
 }
 
 // What the round's allocation would refuse is refused at the intake, each
-// by name, and nothing of the application is stored.
+// by name (a weekday wish among them), and nothing of the application is stored.
 TEST_P(ApplicationFormTest, TheIntakeRefusesWhatTheAllocationCannotTake)
 {
     addApplication(u"20300601"_s, 3, u"1000000102"_s, u"RW"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
@@ -260,6 +266,8 @@ TEST_P(ApplicationFormTest, TheIntakeRefusesWhatTheAllocationCannotTake)
          u"제1희망과 제2희망이 같은 시간입니다. 확인하십시오."_s},
         {[this](TfrmCCH001 &) { tickGolf(3, u"20300801"_s); },
          u"제3희망 내장일자 2030-08-01은(는) 1회차 배정기간(2030-07-01 ~ 2030-07-31) 밖입니다."_s},
+        {[this](TfrmCCH001 &) { tickGolf(2, u"20300702"_s, u"0700"_s, u"IC"_s); },
+         u"제2희망 내장일자 2030-07-02은(는) 주말(공휴일)이 아닙니다."_s},
         {[](TfrmCCH001 &f) { f.wedPersonCnt->setText(u"0"_s); }, u"인원을(를) 정확히 입력하십시오."_s},
         {[](TfrmCCH001 &f) { f.wedPersonCnt->setText(u"9"_s); }, u"최대인원은 4명입니다."_s},
         {[](TfrmCCH001 &f) { f.wedMember->setText(u"1000000102"_s); },
