@@ -5,10 +5,13 @@
 #include "weekend/CCI030.h"
 
 #include <QInputMethodEvent>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -543,6 +546,59 @@ TEST_P(IntakeListTest, TheJumpOpensOnTheApplication)
     show();
     EXPECT_EQ(column(screen->rgrGrid, u"WAIT_DATE"_s), QStringList{u"20300602"_s});
     EXPECT_EQ(column(screen->rgrGolf, u"COME_DATE"_s), QStringList{u"20300710"_s});
+}
+
+// The application form keeps every field where it was laid out: over three
+// openings (a new application, a stored one, a new one again) and while a
+// wish is ticked and its date typed, no field, button or value label moves
+// or changes its width, and a weekday shows whole in its own room.
+TEST_P(IntakeListTest, TheFormsFieldsKeepTheirPlacesAtEveryOpeningAndWhileTyping)
+{
+    show();
+    screen->bbtSearch->click();
+    const auto places = [](const QWidget &form) {
+        static const QStringList kinds{u"wed"_s, u"wme"_s, u"wcb"_s, u"ckb"_s, u"sbt"_s, u"wlb"_s, u"mem"_s};
+        QMap<QString, QRect> at;
+        for (const QWidget *w : form.findChildren<QWidget *>()) {
+            const QString name = w->objectName();
+            if (w->isVisibleTo(&form) &&
+                std::any_of(kinds.begin(), kinds.end(), [&](const QString &k) { return name.startsWith(k); }))
+                at.insert(name, QRect(w->mapTo(&form, QPoint()), w->size()));
+        }
+        return at;
+    };
+    QList<std::pair<QString, QMap<QString, QRect>>> seen;
+    prompter.onModal = [&](QDialog &dialog) {
+        auto *form = dialog.findChild<TfrmCCH001 *>();
+        if (!form) return int(QDialog::Rejected);
+        EXPECT_TRUE(showActive(&dialog));
+        const QString opening = u"opening %1"_s.arg(seen.size() / 3 + 1);
+        seen.append({opening, places(*form)});
+        TfrmCCH001::GolfWish &wish = form->Golf[form->WaitDate.isEmpty() ? 0 : 1];
+        wish.ckbGolfYn->click();
+        QCoreApplication::processEvents();
+        seen.append({opening + u", a wish ticked"_s, places(*form)});
+        wish.wmeComeDate->setFocus();
+        wish.wmeComeDate->selectAll();
+        QTest::keyClicks(wish.wmeComeDate, u"20300713"_s);
+        QCoreApplication::processEvents();
+        seen.append({opening + u", its date typed"_s, places(*form)});
+        EXPECT_EQ(wish.wlbComeDate->text(), u"토요일"_s);
+        EXPECT_GE(wish.wlbComeDate->contentsRect().width(),
+                  wish.wlbComeDate->fontMetrics().horizontalAdvance(wish.wlbComeDate->text()));
+        return int(QDialog::Rejected);
+    };
+    screen->bbtAdd->click();
+    emit screen->rgrGrid->doubleClicked(QModelIndex());
+    screen->bbtAdd->click();
+    ASSERT_EQ(seen.size(), 9);
+    const QMap<QString, QRect> &first = seen.first().second;
+    ASSERT_TRUE(first.contains(u"wmeComeTime4"_s) && first.contains(u"wlbComeDate1"_s));
+    for (const auto &[when, at] : seen) {
+        EXPECT_EQ(at.keys(), first.keys()) << when.toStdString();
+        for (auto it = first.begin(); it != first.end(); ++it)
+            EXPECT_EQ(at.value(it.key()), it.value()) << when.toStdString() << ": " << it.key().toStdString();
+    }
 }
 
 TEST_P(IntakeListTest, NewOpensTheFormOnTheRoundAndASaveRefreshes)
