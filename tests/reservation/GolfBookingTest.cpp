@@ -37,6 +37,16 @@ protected:
         named<widgets::Edit>(s, "wedAcceptTelNoG")->setText(QStringLiteral("010-1234-5678"));
     }
 
+    // The first Saturday `days` or more from today, in days from today.
+    int saturdayFrom(int days) const
+    {
+        while (today.addDays(days).dayOfWeek() != Qt::Saturday)
+            ++days;
+        return days;
+    }
+    // A day from today as the schedule's messages show it.
+    QString shown(int days) const { return today.addDays(days).toString(QStringLiteral("yyyy-MM-dd")); }
+
     // The tee sheet's row and slot column of a part-1 IC tee time.
     static int rowOf(const widgets::Grid *g, const QString &time)
     {
@@ -912,17 +922,11 @@ TEST_P(GolfBookingTest, BookingOpenScheduleRefusesAWeekendOfAnOpenRoundAndADayNo
           "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0027', '01', '골프회원', 'Y')",
           "INSERT INTO CC070MS (APP_CODE, MEM_GUBUN, OPEN_DATE, OPEN_TIME, USE_YN) VALUES ('02', '01', '21', "
           "'0000', 'Y')"});
-    const auto saturdayFrom = [this](int days) {
-        while (today.addDays(days).dayOfWeek() != Qt::Saturday)
-            ++days;
-        return days;
-    };
     const int round = saturdayFrom(3), far = saturdayFrom(29);
     exec(QStringLiteral("INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_YN, "
                         "ACCEPT_BGN_DATE, ACCEPT_END_DATE, PUBLISH_DATE, PUBLISH_TIME) VALUES (2, '주말', '%1', '%2', "
                         "'N', '%3', '%4', '%5', '1400')")
              .arg(date(round), date(round + 1), date(-7), date(-2), date(1)));
-    const auto shown = [this](int days) { return today.addDays(days).toString(QStringLiteral("yyyy-MM-dd")); };
 
     auto s = open();
     searchMember(*s);
@@ -989,16 +993,10 @@ TEST_P(GolfBookingTest, AClassWithoutAScheduleRowOfItsOwnWaitsForTheRoundAndTheL
           "UPDATE ZX010MS SET ITEM7 = '06' WHERE HEAD = 'B0003' AND DETAIL = '99'",
           "INSERT INTO CC070MS (APP_CODE, MEM_GUBUN, OPEN_DATE, OPEN_TIME, USE_YN) VALUES ('02', '01', '28', "
           "'0900', 'Y'), ('02', '02', '14', '0000', 'Y'), ('02', '03', '01', '0000', 'N')"});
-    const auto saturdayFrom = [this](int days) {
-        while (today.addDays(days).dayOfWeek() != Qt::Saturday)
-            ++days;
-        return days;
-    };
     const int round = saturdayFrom(1), opened = round + 7, shut = saturdayFrom(15);
     exec(QStringLiteral("INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_YN) VALUES "
                         "(2, '주말', '%1', '%2', 'N')")
              .arg(date(round), date(round + 1)));
-    const auto shown = [this](int days) { return today.addDays(days).toString(QStringLiteral("yyyy-MM-dd")); };
 
     auto s = open();
     searchMember(*s);
