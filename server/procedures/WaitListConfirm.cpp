@@ -161,7 +161,7 @@ QString keepConfirmedEntry(const db::ProcCall &call, const EntryTable &t, qint64
                            .arg(QString::fromUtf8(t.columns.at(i).title)));
     q.close();
 
-    const QString remarks = call.in(QStringLiteral("AREMARKS"));
+    QString remarks = call.in(QStringLiteral("AREMARKS"));
     if (remarks == entry.remarks) return remarks;
     db::Query upd =
         call.query(QStringLiteral("UPDATE ") + QString::fromLatin1(t.table) +
