@@ -194,6 +194,7 @@ const EntryTable GolfEntries{"CC020MS",
                              {{"COME_DATE", "ACOME_DATE", "내장일자"},
                               {"COME_TIME", "ACOME_TIME", "시간"},
                               {"COURSE_CODE", "ACOURSE_CODE", "코스"},
+                              {"MEMBER_NO", "AMEMBER_NO", "회원번호"},
                               {"GUEST_NAME", "AGUEST_NAME", "내장객"},
                               {"FN_ZA010MS_04(GUEST_TEL_NO)", "AGUEST_TEL_NO", "전화번호"},
                               {"FN_ZA010MS_04(MOBILE_NO)", "AMOBILE_NO", "휴대폰"}}};
