@@ -16,6 +16,7 @@
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +25,8 @@
 #include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using framework::make;
@@ -80,6 +83,29 @@ QString loadSql()
                       .arg(i);
     }
     return select + from + u"\n WHERE M.WAIT_DATE = :WAIT_DATE AND M.WAIT_SEQ = :WAIT_SEQ"_s;
+}
+
+// Every field keeps the width it was laid out with, whatever it holds, and a
+// label that shows a value (a weekday, a name) keeps a room of its own: the
+// rows line up at every opening and stay put while the clerk types.
+void keepWidths(QWidget *panel)
+{
+    for (QWidget *w : panel->findChildren<QWidget *>()) {
+        if (auto *label = qobject_cast<widgets::Label *>(w)) {
+            int width = std::max(label->minimumWidth(), label->sizeHint().width());
+            if (label->objectName().startsWith(QLatin1String("wlbComeDate")) ||
+                label->objectName().startsWith(QLatin1String("wlbCheckInDate"))) {
+                for (const QString &day : WeekdayNames)
+                    width = std::max(width, label->fontMetrics().horizontalAdvance(day) + 2 * label->margin() +
+                                                label->contentsMargins().left() + label->contentsMargins().right());
+            }
+            label->setFixedWidth(width);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->maximumWidth() < QWIDGETSIZE_MAX) {
+            edit->setFixedWidth(edit->maximumWidth());
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            combo->setFixedWidth(combo->sizeHint().width());
+        }
+    }
 }
 
 } // namespace
@@ -322,6 +348,7 @@ void TfrmCCH001::FormShow()
     TfrmCZI000::FormShow();
     prcProc.setProcName(u"PR_CCI030_01"_s);
     loadLists();
+    keepWidths(panMain);
     bbtSearchClick();
     {
         // The round's name belongs to what was loaded, not to the clerk's changes.

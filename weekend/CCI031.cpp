@@ -224,6 +224,29 @@ void TfrmCCI031::bbtDeleteClick()
     TfrmCZI050::bbtDeleteClick();
 }
 
+void TfrmCCI031::bbtSaveClick()
+{
+    m_savedLot.clear();
+    TfrmCZI050::bbtSaveClick();
+    if (m_savedLot.isEmpty()) return; // not saved
+    // The list follows the round saved: a 회차 of another round would hide it,
+    // and its codes would be another round's.
+    const QString shown = wedLotCnt->text().trimmed();
+    if (!shown.isEmpty() && shown != m_savedLot) {
+        m_round->set(m_savedLot);
+        bbtSearchClick();
+    }
+    standOn(m_savedLot);
+}
+
+void TfrmCCI031::standOn(const QString &lot)
+{
+    const int lotField = cdsGrid->fieldIndex(u"LOT_CNT"_s);
+    for (int row = 0; cdsGrid->isActive() && row < cdsGrid->recordCount(); ++row)
+        if (cdsGrid->value(row, lotField).toString().trimmed() == lot) cdsGrid->moveTo(row);
+    refillCodes();
+}
+
 void TfrmCCI031::cdsGridBeforePost(data::ClientDataSet &dataSet)
 {
     TfrmCZI050::cdsGridBeforePost(dataSet);
@@ -276,7 +299,10 @@ void TfrmCCI031::BeforeApplyUpdates()
     QList<quint64> added;
     for (int row = 0; row < cdsGrid->recordCount(); ++row)
         if (cdsGrid->rowStatus(row) == data::UpdateStatus::Inserted) added << cdsGrid->rowId(row);
-    if (added.isEmpty()) return;
+    if (added.isEmpty()) {
+        m_savedLot = currentText(u"LOT_CNT"_s);
+        return;
+    }
     db::Query highest(qryQuery.database(), u"SELECT COALESCE(MAX(LOT_CNT), 0) AS N FROM CC040MS"_s);
     highest.open();
     const qint64 floor = highest.asInt(u"N"_s);
@@ -293,6 +319,7 @@ void TfrmCCI031::BeforeApplyUpdates()
         cdsGrid->post();
     }
     cdsGrid->gotoRowId(current);
+    m_savedLot = currentText(u"LOT_CNT"_s);
 }
 
 void TfrmCCI031::rgrSubDblClick()
@@ -359,7 +386,5 @@ void TfrmCCI031::bbtCalcClick()
     bbtCancelClick();
     bbtSearchClick();
     // The grid stands on the round scored, as stored.
-    const int lotField = cdsGrid->fieldIndex(u"LOT_CNT"_s);
-    for (int row = 0; cdsGrid->isActive() && row < cdsGrid->recordCount(); ++row)
-        if (cdsGrid->value(row, lotField).toString().trimmed() == lot) cdsGrid->moveTo(row);
+    standOn(lot);
 }

@@ -25,6 +25,7 @@ public:
     void bbtAddClick() override;
     void bbtCancelClick() override;
     void bbtDeleteClick() override;
+    void bbtSaveClick() override;
     void cdsGridBeforePost(data::ClientDataSet &dataSet) override;
     void BeforeApplyUpdates() override;
     void edtExit(QWidget *control) override;
@@ -48,6 +49,9 @@ protected:
 private:
     void refillCodes();
     QString currentText(const QString &field) const;
+    void standOn(const QString &lot);
 
     std::unique_ptr<weekend::RoundField> m_round;
+    // The round the grid stood on when it was saved, numbered.
+    QString m_savedLot;
 };

@@ -126,8 +126,10 @@ FormBuilder &FormBuilder::field(const QString &caption, QWidget *control, int sp
 FormBuilder &FormBuilder::add(QWidget *control, int span)
 {
     dropSpareColumn(m_grid);
-    // A column the screen stretches itself is meant to be filled.
-    if (span == 1 && m_grid->columnStretch(m_col) == 0) sizeToContent(control);
+    // A column the screen stretches itself is meant to be filled. A column
+    // the grid does not have yet has no stretch (and none to ask it for).
+    const bool stretched = m_col < m_grid->columnCount() && m_grid->columnStretch(m_col) > 0;
+    if (span == 1 && !stretched) sizeToContent(control);
     m_grid->addWidget(control, m_row, m_col, 1, span);
     m_col += span;
     spareWidthLast(m_grid);

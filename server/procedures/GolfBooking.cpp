@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace server::procedures
 {
 namespace
@@ -85,37 +87,81 @@ ScheduleWaived::~ScheduleWaived()
     --scheduleWaivers;
 }
 
+bool isWeekendOrHoliday(db::Database &db, const QString &date)
+{
+    const QDate day = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
+    if (date.size() != 8 || !day.isValid()) return false;
+    if (day.dayOfWeek() >= 6) return true;
+    db::Query holiday(db, QStringLiteral("SELECT HOLIDAY_YN FROM ZX020MS WHERE USE_DATE = :D"));
+    holiday.setParam(QStringLiteral("D"), date);
+    holiday.open();
+    const bool off = !holiday.eof() && holiday.asString(QStringLiteral("HOLIDAY_YN")).trimmed() == QLatin1String("Y");
+    holiday.close();
+    return off;
+}
+
+namespace
+{
+
+// A schedule row in use: how many days ahead, and from what time, its class books.
+struct OpenRule {
+    QString memberName;
+    int days = 0;
+    QString time;
+};
+
+// The moment a rule opens `day`, as yyyymmddhhmm.
+QString opensAt(const QDate &day, const OpenRule &rule)
+{
+    return day.addDays(-rule.days).toString(QStringLiteral("yyyyMMdd")) + rule.time;
+}
+
+} // namespace
+
 // Weekend and holiday times go to the members through the rounds (day kind
-// "02"); the schedule's row of the day kind and the charge kind's member class
-// ("B0003" ITEM7) says how many days ahead, and from what time, the rest open.
+// "02"), whatever the booking's class; the schedule's row of the day kind and
+// the charge kind's member class ("B0003" ITEM7) says how many days ahead,
+// and from what time, the rest open. A class without a row of its own waits
+// for the row of the day kind that opens last.
 void refuseClosedBySchedule(db::Database &db, const QString &date, const QString &chargeGubun)
 {
     const QDate day = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
     if (date.size() != 8 || !day.isValid()) return;
-    db::Query holiday(db, QStringLiteral("SELECT HOLIDAY_YN FROM ZX020MS WHERE USE_DATE = :D"));
-    holiday.setParam(QStringLiteral("D"), date);
-    holiday.open();
-    const bool weekend =
-        day.dayOfWeek() >= 6 ||
-        (!holiday.eof() && holiday.asString(QStringLiteral("HOLIDAY_YN")).trimmed() == QLatin1String("Y"));
-    holiday.close();
+    const bool weekend = isWeekendOrHoliday(db, date);
+    const QString app = weekend ? QStringLiteral("02") : QStringLiteral("01");
 
-    db::Query rule(db, QStringLiteral("SELECT S.OPEN_DATE, S.OPEN_TIME, COALESCE(K.DETAIL_NAME, S.APP_CODE) AS "
-                                      "DAY_NAME, COALESCE(M.DETAIL_NAME, S.MEM_GUBUN) AS MEM_NAME FROM CC070MS S "
-                                      "JOIN ZX010MS C ON C.HEAD = 'B0003' AND C.DETAIL = :CHARGE AND C.ITEM7 = "
-                                      "S.MEM_GUBUN LEFT JOIN ZX010MS K ON K.HEAD = 'C0013' AND K.DETAIL = S.APP_CODE "
-                                      "LEFT JOIN ZX010MS M ON M.HEAD = 'B0027' AND M.DETAIL = S.MEM_GUBUN "
-                                      "WHERE S.APP_CODE = :APP AND S.USE_YN = 'Y'"));
-    rule.setParam(QStringLiteral("CHARGE"), chargeGubun.trimmed());
-    rule.setParam(QStringLiteral("APP"), weekend ? QStringLiteral("02") : QStringLiteral("01"));
-    rule.open();
-    if (rule.eof()) return; // no schedule in use: first come
-    const QString openDays = rule.asString(QStringLiteral("OPEN_DATE")).trimmed();
-    QString openTime = rule.asString(QStringLiteral("OPEN_TIME")).trimmed();
-    const QString schedule = QStringLiteral("예약오픈일정(%1/%2)")
-                                 .arg(rule.asString(QStringLiteral("DAY_NAME")).trimmed(),
-                                      rule.asString(QStringLiteral("MEM_NAME")).trimmed());
-    rule.close();
+    db::Query kind(db, QStringLiteral("SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'C0013' AND DETAIL = :APP"));
+    kind.setParam(QStringLiteral("APP"), app);
+    kind.open();
+    const QString dayName = kind.eof() ? app : kind.asString(QStringLiteral("DETAIL_NAME")).trimmed();
+    kind.close();
+
+    db::Query rules(db, QStringLiteral("SELECT S.OPEN_DATE, S.OPEN_TIME, COALESCE(M.DETAIL_NAME, S.MEM_GUBUN) AS "
+                                       "MEM_NAME, CASE WHEN C.DETAIL IS NULL THEN 'N' ELSE 'Y' END AS OWN_YN FROM "
+                                       "CC070MS S LEFT JOIN ZX010MS C ON C.HEAD = 'B0003' AND C.DETAIL = :CHARGE AND "
+                                       "C.ITEM7 = S.MEM_GUBUN LEFT JOIN ZX010MS M ON M.HEAD = 'B0027' AND M.DETAIL = "
+                                       "S.MEM_GUBUN WHERE S.APP_CODE = :APP AND S.USE_YN = 'Y'"));
+    rules.setParam(QStringLiteral("CHARGE"), chargeGubun.trimmed());
+    rules.setParam(QStringLiteral("APP"), app);
+    std::optional<OpenRule> own, latest;
+    std::optional<QString> ownName; // the class's own row, even without a day count
+    for (rules.open(); !rules.eof(); rules.next()) {
+        bool digits = false;
+        OpenRule rule{rules.asString(QStringLiteral("MEM_NAME")).trimmed(),
+                      rules.asString(QStringLiteral("OPEN_DATE")).trimmed().toInt(&digits),
+                      rules.asString(QStringLiteral("OPEN_TIME")).trimmed()};
+        if (rule.time.size() != 4) rule.time = QStringLiteral("0000");
+        if (rules.asString(QStringLiteral("OWN_YN")) == QLatin1String("Y")) {
+            ownName = rule.memberName;
+            if (digits) own = rule;
+        } else if (digits && (!latest || opensAt(day, rule) > opensAt(day, *latest))) {
+            latest = rule;
+        }
+    }
+    rules.close();
+    const std::optional<OpenRule> &rule = ownName ? own : latest;
+    const QString schedule = ownName ? QStringLiteral("예약오픈일정(%1/%2)").arg(dayName, *ownName)
+                                     : QStringLiteral("예약오픈일정(%1)").arg(dayName);
     const QString shownDay = day.toString(QStringLiteral("yyyy-MM-dd"));
     const QString now = db.serverNow(); // yyyy-mm-dd hh:mm:ss
     const QString nowKey = now.left(10).remove(u'-') + now.mid(11, 5).remove(u':');
@@ -133,15 +179,12 @@ void refuseClosedBySchedule(db::Database &db, const QString &date, const QString
             refuse(QStringLiteral("2008"),
                    QStringLiteral("%1: %2 티업 시간은 %3회차 주말 신청으로 배정합니다.").arg(schedule, shownDay, lot));
     }
-    bool digits = false;
-    const int days = openDays.toInt(&digits);
-    if (!digits) return;
-    if (openTime.size() != 4) openTime = QStringLiteral("0000");
-    const QDate opens = day.addDays(-days);
-    if (nowKey < opens.toString(QStringLiteral("yyyyMMdd")) + openTime)
-        refuse(QStringLiteral("2008"), QStringLiteral("%1: %2 티업 시간은 %3 %4:%5부터 예약할 수 있습니다.")
-                                           .arg(schedule, shownDay, opens.toString(QStringLiteral("yyyy-MM-dd")),
-                                                openTime.left(2), openTime.mid(2)));
+    if (!rule) return; // no day count in use: first come
+    const QString opens = opensAt(day, *rule);
+    if (nowKey < opens)
+        refuse(QStringLiteral("2008"),
+               QStringLiteral("%1: %2 티업 시간은 %3 %4:%5부터 예약할 수 있습니다.")
+                   .arg(schedule, shownDay, shownDate8(opens.left(8)), opens.mid(8, 2), opens.mid(10, 2)));
 }
 
 namespace

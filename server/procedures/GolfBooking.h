@@ -17,10 +17,14 @@ bool takeTeeSlot(db::ProcCall &call, const TeeTime &slot, const QString &now);
 // the slot is not blocked.
 void refuseBlockedSlot(db::Database &db, const TeeTime &slot);
 
+// A Saturday, a Sunday or a day the calendar marks a holiday (`date` yyyymmdd).
+bool isWeekendOrHoliday(db::Database &db, const QString &date);
+
 // The booking-open schedule over a first-come golf booking of `date` (yyyymmdd)
 // under a charge kind: refuses, naming the schedule, a weekend or holiday
-// that a round not yet published allocates, or a day the schedule has not
-// opened yet for the member class of the charge kind.
+// that a round not yet published allocates (for every class), or a day the
+// schedule has not opened yet for the member class of the charge kind (a
+// class without a row of its own: the day kind's row that opens last).
 void refuseClosedBySchedule(db::Database &db, const QString &date, const QString &chargeGubun);
 
 // While one lives, the golf save books without the schedule: a waiting-list

@@ -139,6 +139,15 @@ inline QString shownDate8(const QString &yyyymmdd)
                : yyyymmdd;
 }
 
+// A stored value and the one a screen sends back for it are the same:
+// counts compare as numbers, codes and text without regard to case.
+inline bool sameStoredValue(const QString &held, const QString &sent)
+{
+    bool a = false, b = false;
+    const qint64 x = held.toLongLong(&a), y = sent.toLongLong(&b);
+    return a && b ? x == y : held.compare(sent, Qt::CaseInsensitive) == 0;
+}
+
 // The number a statement reads as its column N (a count, or the highest key
 // already written, which key allocation takes as its floor).
 inline qint64 queryNumber(const db::ProcCall &call, const QString &sql,

@@ -122,6 +122,83 @@ void setStamp(db::Query &q, const db::ProcCall &call, const QString &now)
     q.setParam(QStringLiteral("W"), in(call, "AWAIT_DATE"));
 }
 
+// A column a waiting entry's change writes: the stored value as the list
+// reads it, the parameter the list sends for it and its title there.
+struct EntryColumn {
+    const char *value, *param, *title;
+};
+
+// Where an entry lives: its table, its sequence column, its confirmed state.
+struct EntryTable {
+    const char *table, *seqColumn, *confirmed;
+    QList<EntryColumn> columns;
+};
+
+// A confirmed entry is what its reservation was booked with: a change of
+// any of its columns would be stored nowhere, so it is refused by the
+// column's title. Its remark is the entry's own and is kept; the remark the
+// list shows afterwards.
+QString keepConfirmedEntry(const db::ProcCall &call, const EntryTable &t, qint64 key, const Entry &entry)
+{
+    QStringList values;
+    for (const EntryColumn &c : t.columns)
+        values << QString::fromLatin1(c.value) + QStringLiteral(" AS V") + QString::number(values.size());
+    const QString where = QStringLiteral(" WHERE WAIT_DATE = :W AND ") + QString::fromLatin1(t.seqColumn) +
+                          QStringLiteral(" = :K AND STATUS_CODE = :S");
+    const auto bindEntry = [&](db::Query &q) {
+        q.setParam(QStringLiteral("W"), in(call, "AWAIT_DATE"));
+        q.setParam(QStringLiteral("K"), key);
+        q.setParam(QStringLiteral("S"), QString::fromLatin1(t.confirmed));
+    };
+    db::Query q = call.query(QStringLiteral("SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                             QString::fromLatin1(t.table) + where);
+    bindEntry(q);
+    q.open();
+    for (int i = 0; !q.eof() && i < t.columns.size(); ++i)
+        if (!sameStoredValue(q.asString(QStringLiteral("V") + QString::number(i)).trimmed(),
+                             in(call, t.columns.at(i).param)))
+            call.raise(QStringLiteral("예약 확정된 대기자는 %1을(를) 변경할 수 없습니다.")
+                           .arg(QString::fromUtf8(t.columns.at(i).title)));
+    q.close();
+
+    QString remarks = call.in(QStringLiteral("AREMARKS"));
+    if (remarks == entry.remarks) return remarks;
+    db::Query upd =
+        call.query(QStringLiteral("UPDATE ") + QString::fromLatin1(t.table) +
+                   QStringLiteral(" SET REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP") + where);
+    upd.setParam(QStringLiteral("REMARKS"), textOrNull(remarks));
+    setStamp(upd, call, call.db().serverNow());
+    bindEntry(upd);
+    upd.execSql();
+    return remarks;
+}
+
+const EntryTable HotelEntries{"CC010MS",
+                              "KEY_SEQ",
+                              "R",
+                              {{"UPJANG_CODE", "AUPJANG_CODE", "객실유형"},
+                               {"ROOM_TYPE", "AROOM_TYPE", "객실유형"},
+                               {"CHECKIN_DATE", "ACHECKIN_DATE", "입실일자"},
+                               {"NIGHTS", "ANIGHTS", "박수"},
+                               {"ROOM_CNT", "AROOM_CNT", "객실수"},
+                               {"GUEST_TYPE", "AGUEST_TYPE", "우대"},
+                               {"GUEST_NAME", "AGUEST_NAME", "투숙자"},
+                               {"FN_ZA010MS_04(GUEST_TEL_NO)", "AGUEST_TEL_NO", "투숙객 전화번호"},
+                               {"FN_ZA010MS_04(MOBILE_NO)", "AMOBILE_NO", "투숙객 휴대폰"},
+                               {"ACCEPT_NAME", "AACCEPT_NAME", "신청자"},
+                               {"FN_ZA010MS_04(ACCEPT_TEL_NO)", "AACCEPT_TEL_NO", "신청자 전화번호"}}};
+
+const EntryTable GolfEntries{"CC020MS",
+                             "WAIT_SEQ",
+                             "RR",
+                             {{"COME_DATE", "ACOME_DATE", "내장일자"},
+                              {"COME_TIME", "ACOME_TIME", "시간"},
+                              {"COURSE_CODE", "ACOURSE_CODE", "코스"},
+                              {"MEMBER_NO", "AMEMBER_NO", "회원번호"},
+                              {"GUEST_NAME", "AGUEST_NAME", "내장객"},
+                              {"FN_ZA010MS_04(GUEST_TEL_NO)", "AGUEST_TEL_NO", "전화번호"},
+                              {"FN_ZA010MS_04(MOBILE_NO)", "AMOBILE_NO", "휴대폰"}}};
+
 // Hotel: a changed row updates its entry; ticked without a number it also
 // becomes a reservation and the entry takes "R" and the number.
 void hotelConfirm(db::ProcCall &call)
@@ -139,7 +216,8 @@ void hotelConfirm(db::ProcCall &call)
     if (!entry.found) call.raise(NoEntry);
     if (entry.status == QLatin1String("R")) {
         keepConfirmed(call, confirm);
-        return answer(call, entry.rsvNo, entry.remarks);
+        return answer(call, entry.rsvNo,
+                      keepConfirmedEntry(call, HotelEntries, call.inInt(QStringLiteral("AKEY_SEQ")), entry));
     }
 
     const QString checkin = in(call, "ACHECKIN_DATE");
@@ -255,7 +333,8 @@ void golfConfirm(db::ProcCall &call)
     if (status != QLatin1String("1")) call.raise(QStringLiteral("처리구분을 확인하십시오."));
     if (entry.status == QLatin1String("RR")) {
         keepConfirmed(call, confirm);
-        return answer(call, entry.rsvNo, entry.remarks);
+        return answer(call, entry.rsvNo,
+                      keepConfirmedEntry(call, GolfEntries, call.inInt(QStringLiteral("AWAIT_SEQ")), entry));
     }
     if (!isDate8(in(call, "ACOME_DATE"))) call.raise(QStringLiteral("내장일자를 확인하십시오."));
 

@@ -336,12 +336,6 @@ void keepBookedWishes(db::ProcCall &call, const Key &k)
          "W.RSV_NO WHERE W.WAIT_DATE = :WD AND W.WAIT_SEQ = :WS AND R.STATUS_CODE <> 'RC'",
          "GOLF_YN",
          {{"COME_DATE", "COME_DATE"}, {"COME_TIME", "COME_TIME"}, {"COURSE_CODE", "COURSE_CODE"}}}};
-    // Counts compare as numbers, codes without regard to case.
-    const auto same = [](const QString &held, const QString &sent) {
-        bool a = false, b = false;
-        const qint64 x = held.toLongLong(&a), y = sent.toLongLong(&b);
-        return a && b ? x == y : held.compare(sent, Qt::CaseInsensitive) == 0;
-    };
     for (const Kind &kind : kinds) {
         db::Query q = call.query(QString::fromLatin1(kind.sql));
         bindKey(q, k);
@@ -349,8 +343,8 @@ void keepBookedWishes(db::ProcCall &call, const Key &k)
             const int n = int(q.asInt(QStringLiteral("KEY_SEQ")));
             bool kept = call.in(nth(kind.yes, n)) == QLatin1String("Y");
             for (const auto &[column, param] : kind.held)
-                kept =
-                    kept && same(q.asString(QString::fromLatin1(column)).trimmed(), call.in(nth(param, n)).trimmed());
+                kept = kept && sameStoredValue(q.asString(QString::fromLatin1(column)).trimmed(),
+                                               call.in(nth(param, n)).trimmed());
             if (!kept)
                 call.raise(
                     QStringLiteral("예약 확정된 %1지망은 변경하거나 삭제할 수 없습니다. 예약을 먼저 취소하십시오.")
@@ -383,9 +377,17 @@ void refuseRestricted(db::ProcCall &call, const QString &member, const QStringLi
     q.close();
 }
 
+// A wish is for a weekend or a holiday: a weekday is booked first come
+// under the schedule, never through a round.
+void refuseWeekdayWish(const db::ProcCall &call, const QString &day, const QString &wish)
+{
+    if (!isWeekendOrHoliday(call.db(), day))
+        call.raise(QStringLiteral("%1내장일자 %2은(는) 주말(공휴일)이 아닙니다.").arg(wish, shownDate8(day)));
+}
+
 // What the round's allocation would refuse is refused here, by name: a
-// party the entry does not book, a wish outside the round's period, two
-// wishes of one tee time, a member who applied in the round already.
+// party the entry does not book, a wish outside the round's period or on a
+// weekday, two wishes of one tee time, a member who applied in the round already.
 void refuseUnallocatable(db::ProcCall &call, const Key &k)
 {
     bool digits = false;
@@ -402,6 +404,7 @@ void refuseUnallocatable(db::ProcCall &call, const Key &k)
         if (!bgn.isEmpty() && !end.isEmpty() && (day < bgn || day > end))
             call.raise(QStringLiteral("제%1희망 내장일자 %2은(는) %3회차 배정기간(%4 ~ %5) 밖입니다.")
                            .arg(QString::number(n), shownDate8(day), lot, shownDate8(bgn), shownDate8(end)));
+        refuseWeekdayWish(call, day, QStringLiteral("제%1희망 ").arg(n));
         wishes[n] = day + u'/' + call.in(nth("COME_TIME", n)).trimmed() + u'/' +
                     call.in(nth("COURSE_CODE", n)).trimmed().toUpper();
         for (int m = 1; m < n; ++m)
@@ -686,6 +689,7 @@ void golfWishSave(db::ProcCall &call)
         q.execSql();
         return;
     }
+    refuseWeekdayWish(call, call.in(QStringLiteral("ACOME_DATE")), QString());
     db::Query q = call.query(QStringLiteral("UPDATE CC032DT SET COME_DATE = :D, COME_TIME = :T, COURSE_CODE = :C, "
                                             "REMARKS = :REM, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
                                             "WHERE WAIT_DATE = :WD AND WAIT_SEQ = :WS AND KEY_SEQ = :K"));

@@ -37,6 +37,16 @@ protected:
         named<widgets::Edit>(s, "wedAcceptTelNoG")->setText(QStringLiteral("010-1234-5678"));
     }
 
+    // The first Saturday `days` or more from today, in days from today.
+    int saturdayFrom(int days) const
+    {
+        while (today.addDays(days).dayOfWeek() != Qt::Saturday)
+            ++days;
+        return days;
+    }
+    // A day from today as the schedule's messages show it.
+    QString shown(int days) const { return today.addDays(days).toString(QStringLiteral("yyyy-MM-dd")); }
+
     // The tee sheet's row and slot column of a part-1 IC tee time.
     static int rowOf(const widgets::Grid *g, const QString &time)
     {
@@ -915,17 +925,11 @@ TEST_P(GolfBookingTest, BookingOpenScheduleRefusesAWeekendOfAnOpenRoundAndADayNo
           "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0027', '01', '골프회원', 'Y')",
           "INSERT INTO CC070MS (APP_CODE, MEM_GUBUN, OPEN_DATE, OPEN_TIME, USE_YN) VALUES ('02', '01', '21', "
           "'0000', 'Y')"});
-    const auto saturdayFrom = [this](int days) {
-        while (today.addDays(days).dayOfWeek() != Qt::Saturday)
-            ++days;
-        return days;
-    };
     const int round = saturdayFrom(3), far = saturdayFrom(29);
     exec(QStringLiteral("INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_YN, "
                         "ACCEPT_BGN_DATE, ACCEPT_END_DATE, PUBLISH_DATE, PUBLISH_TIME) VALUES (2, '주말', '%1', '%2', "
                         "'N', '%3', '%4', '%5', '1400')")
              .arg(date(round), date(round + 1), date(-7), date(-2), date(1)));
-    const auto shown = [this](int days) { return today.addDays(days).toString(QStringLiteral("yyyy-MM-dd")); };
 
     auto s = open();
     searchMember(*s);
@@ -979,6 +983,74 @@ TEST_P(GolfBookingTest, BookingOpenScheduleRefusesAWeekendOfAnOpenRoundAndADayNo
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
     EXPECT_TRUE(ownEnabled(named(*s, "panGuestG")));
     EXPECT_FALSE(book(db(), date(round), QStringLiteral("0700"), QStringLiteral("0012345600")).isEmpty());
+}
+
+// A class without a schedule row of its own (the non-member's) escapes
+// nothing: a weekend of a round not yet published is the round's, and a day
+// opens for it when it has opened for every class (the row that opens
+// last), refused by name at the check and the save. The round's allocation
+// books the same weekend time.
+TEST_P(GolfBookingTest, AClassWithoutAScheduleRowOfItsOwnWaitsForTheRoundAndTheLastRow)
+{
+    exec({"UPDATE ZX010MS SET ITEM7 = '01' WHERE HEAD = 'B0003' AND DETAIL = '10'",
+          "UPDATE ZX010MS SET ITEM7 = '06' WHERE HEAD = 'B0003' AND DETAIL = '99'",
+          "INSERT INTO CC070MS (APP_CODE, MEM_GUBUN, OPEN_DATE, OPEN_TIME, USE_YN) VALUES ('02', '01', '28', "
+          "'0900', 'Y'), ('02', '02', '14', '0000', 'Y'), ('02', '03', '01', '0000', 'N')"});
+    const int round = saturdayFrom(1), opened = round + 7, shut = saturdayFrom(15);
+    exec(QStringLiteral("INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_YN) VALUES "
+                        "(2, '주말', '%1', '%2', 'N')")
+             .arg(date(round), date(round + 1)));
+
+    auto s = open();
+    searchMember(*s);
+    const struct {
+        int day;
+        QString message;
+    } cases[] = {
+        {round, QStringLiteral("예약오픈일정(주말): %1 티업 시간은 2회차 주말 신청으로 배정합니다.").arg(shown(round))},
+        {shut, QStringLiteral("예약오픈일정(주말): %1 티업 시간은 %2 00:00부터 예약할 수 있습니다.")
+                   .arg(shown(shut), shown(shut - 14))},
+        {opened, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.day);
+        prompter.clear();
+        fillSlot(*s, date(c.day), QStringLiteral("0700"));
+        named<widgets::Edit>(*s, "wedChargeGubun")->setText(QStringLiteral("99"));
+        keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        EXPECT_EQ(ownEnabled(named(*s, "panGuestG")), c.message.isEmpty());
+        const QString rsvNo =
+            book(db(), date(c.day), QStringLiteral("0710"), QStringLiteral("0012345600"), QStringLiteral("99"));
+        EXPECT_EQ(rsvNo.isEmpty(), !c.message.isEmpty()) << "the save decides as the check";
+        EXPECT_EQ(slotStatus(date(c.day), QStringLiteral("0710")),
+                  c.message.isEmpty() ? QStringLiteral("RR") : QStringLiteral("RP"));
+    }
+
+    // The round's own allocation books the weekend time it keeps.
+    exec(QStringLiteral("INSERT INTO CC030MS (WAIT_DATE, WAIT_SEQ, LOT_CNT, STATUS_CODE, MEMBER_NO, GUEST_TYPE, "
+                        "CHARGE_GUBUN, RATE_GUBUN, PERSON_CNT, RSV_WAY, GUEST_NAME, ACCEPT_NAME) VALUES ('%1', 1, 2, "
+                        "'RW', '0012345600', '402', '99', '00', 4, '01', '주말골퍼', '주말골퍼')")
+             .arg(date(0)));
+    exec(QStringLiteral("INSERT INTO CC032DT (WAIT_DATE, WAIT_SEQ, KEY_SEQ, COME_DATE, COME_TIME, COURSE_CODE) VALUES "
+                        "('%1', 1, 1, '%2', '0710', 'IC')")
+             .arg(date(0), date(round)));
+    db::StoredProc allocate(db(), QStringLiteral("PR_CCI032_03"));
+    for (const auto &[name, value] : {std::pair{"AWAIT_DATE", date(0)},
+                                      {"AWAIT_SEQ", QStringLiteral("1")},
+                                      {"AKEY_SEQ", QStringLiteral("1")},
+                                      {"ARSV_YN", QStringLiteral("Y")},
+                                      {"ACOME_DATE", date(round)},
+                                      {"ACOME_TIME", QStringLiteral("0710")},
+                                      {"ACOURSE_CODE", QStringLiteral("IC")},
+                                      {"AU_EMP_NO", QStringLiteral("D0001")},
+                                      {"AEDITSTATUS", QStringLiteral("1")}})
+        allocate.setParam(QString::fromLatin1(name), value);
+    allocate.execProc();
+    EXPECT_EQ(slotStatus(date(round), QStringLiteral("0710")), QStringLiteral("RR"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CHARGE_GUBUN FROM CA020MS WHERE RSV_NO = (SELECT RSV_NO FROM CC032DT)")),
+              QStringLiteral("99"));
 }
 
 // 확인(F4) on a blocked slot names the block, as the save does.

@@ -33,8 +33,10 @@ protected:
     void SetUp() override
     {
         HotelBookingTest::SetUp();
-        // Days 5 to 8: two times on each course.
+        // Days 5 to 8: two times on each course, holidays (a weekend round's wishes are for them).
         for (int d = 5; d <= 8; ++d) {
+            if (exec(QStringLiteral("UPDATE ZX020MS SET HOLIDAY_YN = 'Y' WHERE USE_DATE = '%1'").arg(date(d))) == 0)
+                exec(QStringLiteral("INSERT INTO ZX020MS (USE_DATE, HOLIDAY_YN) VALUES ('%1', 'Y')").arg(date(d)));
             exec(QStringLiteral("INSERT INTO CX030MS (USE_DATE, BUSI_CODE, USE_CODE) VALUES ('%1', '01', '01')")
                      .arg(date(d)));
             for (const char *course : {"IC", "OC"})

@@ -302,6 +302,50 @@ TEST_P(GolfConfirmTest, UntickingAConfirmedRowIsRefusedBySaying)
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS")), QStringLiteral("RR"));
 }
 
+// An edit of a confirmed entry is refused by the column's title, never
+// reported saved: the entry and its booking stay. Its own remark is kept,
+// and a row ticked for the SMS alone passes as it is.
+TEST_P(GolfConfirmTest, AnEditOfAConfirmedEntryIsRefusedByName)
+{
+    std::unique_ptr<TfrmCCI021> s;
+    ASSERT_NO_FATAL_FAILURE(searchOneTicked(s));
+    prompter.answers = {true};
+    s->bbtSave->click();
+    ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC020MS")), QStringLiteral("RR"))
+        << prompter.texts().join(u'|').toStdString();
+    const QString entry = scalar(QStringLiteral("SELECT COME_TIME || U_DATE || RSV_NO FROM CC020MS"));
+    const QString booking = scalar(QStringLiteral("SELECT COME_TIME || CHANGE_SEQ || U_DATE FROM CA020MS"));
+
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    s->rgrGrid->setCurrentRow(0);
+    s->rgrGrid->setValue(0, QStringLiteral("COME_TIME"), QStringLiteral("0720"));
+    prompter.clear();
+    prompter.answers = {true, true};
+    s->bbtSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("예약 확정된 대기자는 시간을(를) 변경할 수 없습니다.")))
+        << errors.at(0).toStdString();
+    EXPECT_FALSE(prompter.texts().contains(QStringLiteral("자료를 저장했습니다.")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COME_TIME || U_DATE || RSV_NO FROM CC020MS")), entry);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COME_TIME || CHANGE_SEQ || U_DATE FROM CA020MS")), booking);
+
+    s.reset();
+    ASSERT_NO_FATAL_FAILURE(search(s));
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    s->rgrGrid->setCurrentRow(0);
+    s->rgrGrid->setValue(0, QStringLiteral("SMS_YN"), QStringLiteral("Y"));
+    s->rgrGrid->setValue(0, QStringLiteral("REMARKS"), QStringLiteral("우천시 연락"));
+    prompter.clear();
+    prompter.answers = {true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CC020MS")), QStringLiteral("우천시 연락"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COME_TIME || CHANGE_SEQ || U_DATE FROM CA020MS")), booking);
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("REMARKS")), QStringLiteral("우천시 연락"));
+}
+
 // Another desk cancels the entry between the search and the save: the clerk
 // is told it was cancelled (not that it was confirmed), and nothing is booked.
 TEST_P(GolfConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)

@@ -358,6 +358,49 @@ TEST_P(HotelConfirmTest, UntickingAConfirmedRowIsRefusedBySaying)
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS")), QStringLiteral("R"));
 }
 
+// An edit of a confirmed entry is refused by the column's title, never
+// reported saved: the entry and its reservation stay. Its own remark is
+// kept, and a row ticked for the SMS alone passes as it is.
+TEST_P(HotelConfirmTest, AnEditOfAConfirmedEntryIsRefusedByName)
+{
+    std::unique_ptr<TfrmCCI011> s;
+    ASSERT_NO_FATAL_FAILURE(openOneTicked(s));
+    prompter.answers = {true};
+    s->bbtSave->click();
+    ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS")), QStringLiteral("R"))
+        << prompter.texts().join(u'|').toStdString();
+    const QString entry = scalar(QStringLiteral("SELECT ROOM_CNT || U_DATE || RSV_NO FROM CC010MS"));
+    const QString booking = scalar(QStringLiteral("SELECT ROOM_CNT || STATUS_CODE || U_DATE FROM CA010MS"));
+
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    s->rgrDetail->setCurrentRow(0);
+    s->rgrDetail->setValue(0, QStringLiteral("ROOM_CNT"), QStringLiteral("2"));
+    prompter.clear();
+    prompter.answers = {true, true};
+    s->bbtSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("예약 확정된 대기자는 객실수을(를) 변경할 수 없습니다.")))
+        << errors.at(0).toStdString();
+    EXPECT_FALSE(prompter.texts().contains(QStringLiteral("자료를 저장했습니다.")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ROOM_CNT || U_DATE || RSV_NO FROM CC010MS")), entry);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ROOM_CNT || STATUS_CODE || U_DATE FROM CA010MS")), booking);
+
+    s = openConfirm(date(10), date(12));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    s->rgrDetail->setCurrentRow(0);
+    s->rgrDetail->setValue(0, QStringLiteral("SMS_YN"), QStringLiteral("Y"));
+    s->rgrDetail->setValue(0, QStringLiteral("REMARKS"), QStringLiteral("늦은 입실"));
+    prompter.clear();
+    prompter.answers = {true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CC010MS")), QStringLiteral("늦은 입실"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ROOM_CNT || STATUS_CODE || U_DATE FROM CA010MS")), booking);
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    EXPECT_EQ(s->rgrDetail->text(0, QStringLiteral("REMARKS")), QStringLiteral("늦은 입실"));
+}
+
 // A save refused for a stay the hotel cannot sell, then that row unticked
 // and another ticked, by clicks: the next save confirms the other alone.
 TEST_P(HotelConfirmTest, AfterARefusedSaveTheRowTickedInsteadIsConfirmed)

@@ -16,8 +16,8 @@ namespace
 {
 
 // Applications 1 (score 30) and 2 (score 50) of round 1, each wishing the
-// 07:00 IN slot of 2030-07-05; the tee sheet of that day has that slot free
-// and a taken one at 07:07.
+// 07:00 IN slot of 2030-07-05, a holiday; the tee sheet of that day has that
+// slot free and a taken one at 07:07.
 class AllocationTest : public WeekendTest
 {
 protected:
@@ -25,6 +25,7 @@ protected:
     {
         WeekendTest::SetUp();
         shared::LastGolfLotRound = u"1"_s;
+        exec({"INSERT INTO ZX020MS (USE_DATE, HOLIDAY_YN, YOIL_CODE) VALUES ('20300705', 'Y', '6')"});
         addApplication(u"20300601"_s, 1, u"1000000101"_s, u"RW"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
         addApplication(u"20300601"_s, 2, u"2000000100"_s, u"RU"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
         exec({"UPDATE CC030MS SET LOT_SCORE = 30 WHERE WAIT_SEQ = 1",
@@ -235,6 +236,27 @@ TEST_P(AllocationTest, AnImpossibleWishDateIsRefusedOnceByItsTitleAndNothingIsSt
     EXPECT_TRUE(errors.at(0).contains(u"내장일자"_s)) << errors.at(0).toStdString();
     EXPECT_FALSE(errors.at(0).contains(u"COME_DATE"_s)) << errors.at(0).toStdString();
     EXPECT_EQ(scalar("SELECT COME_DATE FROM CC032DT WHERE WAIT_SEQ = 1"), u"20300705"_s);
+}
+
+// A wish moved to a weekday is no wish of a round: confirming it is refused
+// by name, nothing is booked and the wish stays where it was.
+TEST_P(AllocationTest, AWishMovedToAWeekdayIsRefusedByName)
+{
+    exec({"INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE) VALUES "
+          "('20300702', 'IC', '1', '0700', 'RP')"});
+    ASSERT_NO_FATAL_FAILURE(setFirstWish(u"COME_DATE"_s, u"20300702"_s));
+    screen->cdsGolf->edit();
+    screen->cdsGolf->fieldByName(u"RSV_YN"_s).setValue(u"Y"_s);
+    screen->cdsGolf->post();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    const QStringList errors = prompter.texts(u"error"_s);
+    ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(errors.at(0).contains(u"내장일자 2030-07-02은(는) 주말(공휴일)이 아닙니다."_s))
+        << errors.at(0).toStdString();
+    EXPECT_EQ(scalar("SELECT COME_DATE || COALESCE(RSV_NO, '-') FROM CC032DT WHERE WAIT_SEQ = 1"), u"20300705-"_s);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CA020MS"), u"0"_s);
+    EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CX032MS WHERE USE_DATE = '20300702'"), u"RP"_s);
 }
 
 // Clerks allocate in list order: an unscored application comes first on

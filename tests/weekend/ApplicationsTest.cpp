@@ -5,10 +5,13 @@
 #include "weekend/CCI030.h"
 
 #include <QInputMethodEvent>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -17,9 +20,15 @@ namespace
 
 // ------------------------------------------------------------ the application form
 
+// The form over round 1, whose Friday 2030-07-05 is a holiday.
 class ApplicationFormTest : public WeekendTest
 {
 protected:
+    void SetUp() override
+    {
+        WeekendTest::SetUp();
+        exec({"INSERT INTO ZX020MS (USE_DATE, HOLIDAY_YN, YOIL_CODE) VALUES ('20300705', 'Y', '6')"});
+    }
     void TearDown() override
     {
         delete form;
@@ -173,7 +182,7 @@ TEST_P(ApplicationFormTest, OnlyWishTwoIsAcceptedAndStoredWithoutTimeOrCourse)
 {
     open();
     fillApplicant();
-    tickGolf(2, u"20300712"_s);
+    tickGolf(2, u"20300713"_s);
     form->Hotel[0].ckbHotelYn->click();
     form->Companions[0].wedGuestName->setText(u"동반일"_s);
     prompter.answers = {true};
@@ -186,7 +195,7 @@ TEST_P(ApplicationFormTest, OnlyWishTwoIsAcceptedAndStoredWithoutTimeOrCourse)
               u"RW11000000101402"_s + u"1"_s);
     EXPECT_EQ(scalar("SELECT KEY_SEQ || ':' || COME_DATE || ':' || COALESCE(COME_TIME, '-') || ':' || "
                      "COALESCE(COURSE_CODE, '-') FROM CC032DT"),
-              u"2:20300712:-:-"_s);
+              u"2:20300713:-:-"_s);
     EXPECT_EQ(scalar("SELECT UPJANG_CODE || CHECKIN_DATE || NIGHTS || ROOM_CNT FROM CC031DT WHERE KEY_SEQ = 1"),
               u"10012030070111"_s);
     EXPECT_EQ(scalar("SELECT GUEST_NAME FROM CC030DT"), u"동반일"_s);
@@ -246,7 +255,7 @@ TEST_P(ApplicationFormTest, ARestrictedMembersApplicationIsRefusedNamingTheRestr
 }
 
 // What the round's allocation would refuse is refused at the intake, each
-// by name, and nothing of the application is stored.
+// by name (a weekday wish among them), and nothing of the application is stored.
 TEST_P(ApplicationFormTest, TheIntakeRefusesWhatTheAllocationCannotTake)
 {
     addApplication(u"20300601"_s, 3, u"1000000102"_s, u"RW"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
@@ -260,6 +269,8 @@ TEST_P(ApplicationFormTest, TheIntakeRefusesWhatTheAllocationCannotTake)
          u"제1희망과 제2희망이 같은 시간입니다. 확인하십시오."_s},
         {[this](TfrmCCH001 &) { tickGolf(3, u"20300801"_s); },
          u"제3희망 내장일자 2030-08-01은(는) 1회차 배정기간(2030-07-01 ~ 2030-07-31) 밖입니다."_s},
+        {[this](TfrmCCH001 &) { tickGolf(2, u"20300702"_s, u"0700"_s, u"IC"_s); },
+         u"제2희망 내장일자 2030-07-02은(는) 주말(공휴일)이 아닙니다."_s},
         {[](TfrmCCH001 &f) { f.wedPersonCnt->setText(u"0"_s); }, u"인원을(를) 정확히 입력하십시오."_s},
         {[](TfrmCCH001 &f) { f.wedPersonCnt->setText(u"9"_s); }, u"최대인원은 4명입니다."_s},
         {[](TfrmCCH001 &f) { f.wedMember->setText(u"1000000102"_s); },
@@ -535,6 +546,59 @@ TEST_P(IntakeListTest, TheJumpOpensOnTheApplication)
     show();
     EXPECT_EQ(column(screen->rgrGrid, u"WAIT_DATE"_s), QStringList{u"20300602"_s});
     EXPECT_EQ(column(screen->rgrGolf, u"COME_DATE"_s), QStringList{u"20300710"_s});
+}
+
+// The application form keeps every field where it was laid out: over three
+// openings (a new application, a stored one, a new one again) and while a
+// wish is ticked and its date typed, no field, button or value label moves
+// or changes its width, and a weekday shows whole in its own room.
+TEST_P(IntakeListTest, TheFormsFieldsKeepTheirPlacesAtEveryOpeningAndWhileTyping)
+{
+    show();
+    screen->bbtSearch->click();
+    const auto places = [](const QWidget &form) {
+        static const QStringList kinds{u"wed"_s, u"wme"_s, u"wcb"_s, u"ckb"_s, u"sbt"_s, u"wlb"_s, u"mem"_s};
+        QMap<QString, QRect> at;
+        for (const QWidget *w : form.findChildren<QWidget *>()) {
+            const QString name = w->objectName();
+            if (w->isVisibleTo(&form) &&
+                std::any_of(kinds.begin(), kinds.end(), [&](const QString &k) { return name.startsWith(k); }))
+                at.insert(name, QRect(w->mapTo(&form, QPoint()), w->size()));
+        }
+        return at;
+    };
+    QList<std::pair<QString, QMap<QString, QRect>>> seen;
+    prompter.onModal = [&](QDialog &dialog) {
+        auto *form = dialog.findChild<TfrmCCH001 *>();
+        if (!form) return int(QDialog::Rejected);
+        EXPECT_TRUE(showActive(&dialog));
+        const QString opening = u"opening %1"_s.arg(seen.size() / 3 + 1);
+        seen.append({opening, places(*form)});
+        TfrmCCH001::GolfWish &wish = form->Golf[form->WaitDate.isEmpty() ? 0 : 1];
+        wish.ckbGolfYn->click();
+        QCoreApplication::processEvents();
+        seen.append({opening + u", a wish ticked"_s, places(*form)});
+        wish.wmeComeDate->setFocus();
+        wish.wmeComeDate->selectAll();
+        QTest::keyClicks(wish.wmeComeDate, u"20300713"_s);
+        QCoreApplication::processEvents();
+        seen.append({opening + u", its date typed"_s, places(*form)});
+        EXPECT_EQ(wish.wlbComeDate->text(), u"토요일"_s);
+        EXPECT_GE(wish.wlbComeDate->contentsRect().width(),
+                  wish.wlbComeDate->fontMetrics().horizontalAdvance(wish.wlbComeDate->text()));
+        return int(QDialog::Rejected);
+    };
+    screen->bbtAdd->click();
+    emit screen->rgrGrid->doubleClicked(QModelIndex());
+    screen->bbtAdd->click();
+    ASSERT_EQ(seen.size(), 9);
+    const QMap<QString, QRect> &first = seen.first().second;
+    ASSERT_TRUE(first.contains(u"wmeComeTime4"_s) && first.contains(u"wlbComeDate1"_s));
+    for (const auto &[when, at] : seen) {
+        EXPECT_EQ(at.keys(), first.keys()) << when.toStdString();
+        for (auto it = first.begin(); it != first.end(); ++it)
+            EXPECT_EQ(at.value(it.key()), it.value()) << when.toStdString() << ": " << it.key().toStdString();
+    }
 }
 
 TEST_P(IntakeListTest, NewOpensTheFormOnTheRoundAndASaveRefreshes)

@@ -206,6 +206,47 @@ TEST_P(RoundRegisterTest, NewRoundsTakeNumbersFromTheAllocatorWhenSaved)
     EXPECT_EQ(scalar("SELECT LOT_NAME FROM CC040MS WHERE LOT_CNT = 3"), u"9월 주말"_s);
 }
 
+// A new round saved from the list of another: the list stands on the new
+// one, named in 회차, and its code popup opens on it; so does it for the row
+// chosen among every round.
+TEST_P(RoundRegisterTest, ANewRoundSavedIsListedAndEveryPopupOpensOnTheRowsRound)
+{
+    screen->bbtSearch->click();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 1);
+    screen->bbtAdd->click();
+    fillNew(u"8월 주말"_s);
+    screen->cdsGrid->post();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    ASSERT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(screen->wedLotCnt->text(), u"2"_s);
+    EXPECT_EQ(screen->wlbLotCnt->text(), u"8월 주말"_s);
+    EXPECT_EQ(column(screen->rgrGrid, u"LOT_CNT"_s), QStringList{u"2"_s});
+    EXPECT_EQ(screen->cdsGrid->findField(u"LOT_CNT"_s).asString(), u"2"_s);
+    EXPECT_EQ(screen->rgrSub->rowCount(), 0) << "the new round has no codes yet";
+
+    QStringList opened;
+    prompter.onModal = [&](QDialog &dialog) {
+        if (auto *codes = dialog.findChild<TfrmCCH002 *>()) opened << codes->LotCnt;
+        return int(QDialog::Rejected);
+    };
+    const auto openCodes = [&] {
+        screen->rgrSub->setFocus();
+        emit screen->rgrSub->doubleClicked(QModelIndex());
+    };
+    openCodes();
+    screen->bbtCancel->click();
+    screen->wedLotCnt->clear();
+    screen->bbtSearch->click();
+    const QStringList rounds = column(screen->rgrGrid, u"LOT_CNT"_s);
+    ASSERT_EQ(rounds.size(), 2);
+    for (int row = 0; row < 2; ++row) {
+        screen->cdsGrid->moveTo(row);
+        openCodes();
+    }
+    EXPECT_EQ(opened, QStringList{u"2"_s} + rounds);
+}
+
 TEST_P(RoundRegisterTest, APostWithBadDatesIsRefusedOnItsColumn)
 {
     struct Case {
