@@ -243,7 +243,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
         time("list", [&] { screen->hotel->LoadHotelRsvList(); });
         time("quotas", [&] { screen->hotel->LoadGuestTypeQuotas(); });
         time("memberinfo", [&] { screen->memberInfo->LoadMemberInfo(); });
-        time("usage", [&] { screen->memberInfo->LoadUsageDays(); });
+        time("usage", [&] { screen->memberInfo->LoadMemberUsage(); });
         time("refill", [&] {
             screen->hotel->RefillDependentCombo(named<widgets::CodeCombo>(*screen, "wcbUpjangCode"));
             screen->hotel->RefillDependentCombo(named<widgets::CodeCombo>(*screen, "wcbRoomType"));

@@ -21,10 +21,13 @@ bool isEditLike(const QWidget *w)
            qobject_cast<const QAbstractSpinBox *>(w);
 }
 
+// The field's colour while it can be typed in: a disabled field keeps the
+// look of every disabled field, whichever colour it last had.
 void setBase(QWidget *w, const QColor &colour)
 {
     QPalette palette = w->palette();
-    palette.setColor(QPalette::Base, colour);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base, colour);
     w->setPalette(palette);
 }
 

@@ -3,9 +3,11 @@
 #include "common/Formats.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
+#include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -66,6 +68,19 @@ TfrmCAI040::TfrmCAI040(QWidget *parent) : ConsultBase(parent)
         .add(hint)
         .stretch();
     rgrGrid->setColumns(CAI040Columns);
+    framework::onSignal(rgrGrid, &widgets::Grid::valueChanged, this,
+                        [this](int row, int column) { memberNoChanged(row, column); });
+}
+
+// A member number typed into a row brings the member's name with it.
+void TfrmCAI040::memberNoChanged(int row, int column)
+{
+    if (column != rgrGrid->columnIndex(QStringLiteral("MEMBER_NO"))) return;
+    db::Query q(qryQuery.database(), QStringLiteral("SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = :M"));
+    q.setParam(QStringLiteral("M"), rgrGrid->text(row, QStringLiteral("MEMBER_NO")).trimmed());
+    q.open();
+    if (!q.eof()) rgrGrid->setValue(row, QStringLiteral("MEMBER_NAME"), q.asString(QStringLiteral("MEMBER_NAME")));
+    q.close();
 }
 
 void TfrmCAI040::FormShow()

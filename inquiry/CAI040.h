@@ -22,4 +22,7 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    void memberNoChanged(int row, int column);
 };

@@ -227,6 +227,7 @@ void TfrmCAH003::FormShow()
     wlbCheckOutYoilH->setText(GetWeekdayName(CheckOutDate));
     wcbRoomTypeH->setCode(RoomType);
     bbtSearch->click();
+    if (Deferred && !Pending.isEmpty()) replayPending();
 }
 
 void TfrmCAH003::fillBuildings()
@@ -318,6 +319,26 @@ void TfrmCAH003::showPeriod()
     if (first.isEmpty()) return;
     wlbPeriod->setText(QStringLiteral("기존 룸 지정 일자 --> ") + FormatDate8(first) + QStringLiteral(" ~ ") +
                        FormatDate8(nextDay(last)));
+}
+
+void TfrmCAH003::replayPending()
+{
+    const framework::ShadowGrid kept = Pending;
+    const int roomColumn = rgrDetailCols.index(Column::colRoomNo);
+    const auto rowOfRoom = [](const widgets::TypedGrid<Column> &grid, const QString &room) {
+        for (int row = 0; row < grid.grid()->rowCount(); ++row)
+            if (grid.text(row, Column::colRoomNo) == room) return row;
+        return -1;
+    };
+    for (const ShadowRow &move : kept.rows) {
+        // A room still where it was read: released rooms leave the assigned
+        // list, the others come into it (those assigned already stay).
+        const bool released = move.state == widgets::RowState::Deleted;
+        const widgets::TypedGrid<Column> &from = released ? rgrDetailCols : rgrMasterCols;
+        const int row = rowOfRoom(from, move.cells.value(roomColumn));
+        if (row >= 0) moveRow(from.grid(), row, released ? rgrMaster : rgrDetail);
+    }
+    rgrDetailCols.sortByColumn(Column::colRoomNo, Qt::AscendingOrder);
 }
 
 void TfrmCAH003::sbtClick()

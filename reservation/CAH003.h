@@ -39,7 +39,8 @@ public:
     // changed the booking is refused.
     QString Version;
     // Rooms for a stay change not yet saved: 저장 keeps the moves in
-    // Pending for the booking's own save instead of sending them.
+    // Pending for the booking's own save instead of sending them. Opened
+    // again with the moves it kept, it starts from them.
     bool Deferred = false;
     framework::ShadowGrid Pending;
     int ModalResult = 0;
@@ -93,6 +94,8 @@ private:
     void fillFloors();
     void fillRoomTypes();
     void showPeriod();
+    // The moves a deferred popup kept made again on the rooms just read.
+    void replayPending();
     void moveRows(widgets::Grid *source, widgets::Grid *target);
     // One row of the source appended to the target, its pending change carried over.
     void moveRow(widgets::Grid *source, int row, widgets::Grid *target);

@@ -116,7 +116,6 @@ public:
 
     // ---- search (CAI010Search.cpp)
     void LookupAcceptEntry(QWidget *sender, int kind, bool force);
-    void LoadMemberUsage();
     void LoadConsultations();
     void ShowMemberLimit();
     void SelectCurrentRsvRow();

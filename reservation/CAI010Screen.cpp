@@ -84,6 +84,7 @@ TfrmCAI010::TfrmCAI010(QWidget *parent, const HotelPart &makeHotel)
     golf = new reservation::GolfBooking(*this, state, *hotel, *events, *teeSheet);
     options = new reservation::Options(*this, state, *hotel, *golf, *memberInfo);
     hotel->useOptions(*options);
+    golf->useOptions(*options);
     listMenu = new reservation::ListMenu(*this);
     buildLayout();
     // The waiting fields of both pages are made in turn, the hotel's between the golf page's.
@@ -100,7 +101,7 @@ void TfrmCAI010::wireParts()
     requests.leaveField = [this](QWidget *control) { edtExit(control); };
     requests.selectRsvRow = [this] { SelectCurrentRsvRow(); };
     requests.reportSave = [this] { ReportSaved(); };
-    requests.reloadUsage = [this] { LoadMemberUsage(); };
+    requests.reloadUsage = [this] { memberInfo->LoadMemberUsage(); };
     requests.reloadConsults = [this] { LoadConsultations(); };
     hotel->serveList(*listMenu);
     golf->serveList(*listMenu);
@@ -232,8 +233,7 @@ void TfrmCAI010::bbtCancelClick()
         state.PointChoice.clear();
         shared::RaoYn.clear();
         hotel->clearMarks();
-        options->untickBoxes();
-        golf->untickVillage();
+        golf->clearMarks();
     }
     hotel->clearSortMarks();
     golf->clearSortMarks();

@@ -151,16 +151,7 @@ void TfrmCAI010::bbtSearchClick()
                 pgcMain->setCurrentWidget(tstHotel);
             }
             pgcMainChange();
-            if (state.ReducedEntry) {
-                if (state.Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
-                if (guestType == QLatin1String("209") || guestType == QLatin1String("210")) {
-                    guestType == QLatin1String("209") ? memberInfo->LoadGiwonUse50() : memberInfo->LoadGiwonUse51();
-                    memberInfo->showUseDays(false);
-                    memberInfo->showGolfHotelUse(false);
-                }
-            } else {
-                LoadMemberUsage();
-            }
+            memberInfo->LoadMemberUsage();
             if (secondIs3) memberInfo->showGolfHotelUse(true);
             hotel->beginEntry();
         } else {
@@ -221,29 +212,6 @@ void TfrmCAI010::bbtSearchClick()
         const QString type = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("GUEST_TYPE")).trimmed();
         qryQuery.close();
         hotel->setGuestType(type);
-    }
-}
-
-// The usage grids of the member's guest type: the search shows them and a
-// save reloads the same ones, never a second grid beside them.
-void TfrmCAI010::LoadMemberUsage()
-{
-    const QString guestType = state.Member->GuestType;
-    if (state.Member->MemberCode != QLatin1String("99")) {
-        if (guestType != QLatin1String("100")) {
-            memberInfo->LoadUsageDays();
-            memberInfo->showGolfHotelUse(false);
-            memberInfo->showGiwonHotelUse(false);
-        } else {
-            memberInfo->LoadGiwonUse40();
-            memberInfo->showUseDays(false);
-            memberInfo->showGolfHotelUse(false);
-        }
-    }
-    if (guestType == QLatin1String("209") || guestType == QLatin1String("210")) {
-        guestType == QLatin1String("209") ? memberInfo->LoadGiwonUse50() : memberInfo->LoadGiwonUse51();
-        memberInfo->showUseDays(false);
-        memberInfo->showGolfHotelUse(false);
     }
 }
 
@@ -352,7 +320,7 @@ void TfrmCAI010::HotelTabExtras()
     }
     if (golf->appliesToHotel()) hotel->takeFromGolf(golf->playDate(), golf->guest());
     const QString guestType = hotel->stay().guestType;
-    if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) memberInfo->LoadUsageDays();
+    if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) memberInfo->LoadMemberUsage();
     if (guestType == QLatin1String("032")) sbtn_special->show();
 }
 

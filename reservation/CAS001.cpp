@@ -158,7 +158,7 @@ QString RoomDeskHotel::HotelSaveProc() const
 
 void RoomDeskHotel::ReloadMemberUsage()
 {
-    if (state.Member->MemberCode != QLatin1String("99")) m_member.reloadUsageDays();
+    m_member.reloadUsage();
 }
 
 void RoomDeskHotel::ReloadUsageAfterSave()

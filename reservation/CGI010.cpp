@@ -39,9 +39,10 @@ TfrmCGI010::TfrmCGI010(QWidget *parent) : TfrmCZI010(parent)
 
     rgrGrid->setColumns({
         {.title = u"순번"_s, .fieldName = u"SEQ_NO"_s, .visible = false},
+        // Ten digits whole: a clerk tells the bookings apart by their last ones.
         {.title = u"예약번호"_s,
          .fieldName = u"RSV_NO"_s,
-         .width = 58,
+         .width = 70,
          .maxLength = 10,
          .kind = widgets::CellKind::Key,
          .lookup = u"SELECT RSV_NO FROM CA010MS WHERE RSV_NO = :key"_s},

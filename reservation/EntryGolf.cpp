@@ -32,6 +32,7 @@
 #include "framework/kit/PeriodField.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/widgets/SelectOnEntry.h"
+#include "server/GreenFee.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -208,9 +209,11 @@ void GolfBooking::resetPage()
     pgcGolf->setCurrentIndex(0);
 }
 
-void GolfBooking::untickVillage()
+void GolfBooking::clearMarks()
 {
-    ckbRaoYn1->setChecked(false);
+    for (widgets::CheckBox *box : {ckbRaoYn1, ckbVipYnG, ckbAutoCanCelYnG, chk_FoodChk})
+        box->setChecked(false);
+    m_options->forgetMarks(true);
 }
 
 void GolfBooking::reduceEntry()
@@ -596,6 +599,9 @@ void GolfBooking::bbtCheckGClick()
     }
     wedGuestNameG->setText(FirstNonEmpty(wedGuestNameG->text(), state.Member->MemberName));
     if (state.Member->MemberCode == QLatin1String("41")) wcbRsvGubunG->setCode(QStringLiteral("03"));
+    // The fee the save will store for this time and these kinds.
+    wnlUseAmtG->setValue(server::greenFee(qryQuery.database(), comeDate, wcbCourseCode->code(),
+                                          wmeComeTime->unmaskedText(), wedChargeGubun->text(), wedRateGubun->text()));
     m_desk.EnablePanel(panComeDate, false, false);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
         m_desk.EnablePanel(w, true, false);

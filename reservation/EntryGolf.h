@@ -4,6 +4,7 @@
 #include "reservation/EntryGolfSeam.h"
 #include "reservation/EntryHotelSeam.h"
 #include "reservation/EntryListMenu.h"
+#include "reservation/EntryOptionsSeam.h"
 
 #include "platform/db/Query.h"
 
@@ -48,6 +49,8 @@ class GolfBooking : public QObject, public GolfSeam
 public:
     // The tee sheet is the first of the page's sub-pages; the booking takes its slots.
     GolfBooking(EntryDesk &desk, EntryState &state, HotelSeam &hotel, EventsSeam &events, TeeSheet &teeSheet);
+    // The notice choice and marks the options part keeps for the page.
+    void useOptions(OptionsSeam &options) { m_options = &options; }
 
     // ---- what the other parts may ask
     QString playDate() const override { return wmeComeDate->unmaskedText(); }
@@ -61,9 +64,10 @@ public:
     void openConditions();
     void focusPlayDate() { wmeComeDate->setFocus(); }
     void showPassword(bool show);
-    // The search cancelled: the page back to its first sub-page, its village box unticked.
+    // The search cancelled: the page back to its first sub-page.
     void resetPage();
-    void untickVillage();
+    // A new booking begins (F8, 신규): every box and mark of the last one cleared.
+    void clearMarks();
     // The room desk's reduced entry: no village box, food check, save or way
     // of booking; the telephone required, not the mobile number, and it is
     // the telephones, not the mobile number, that fill the applicant's.
@@ -127,6 +131,8 @@ public:
 
 private:
     void buttonClicked(QWidget *sender);
+    // The 입장료 of the saved booking as stored.
+    void showStoredFee();
     void showComeWeekday(int row);
     GuestFields guestFields() const;
 
@@ -174,6 +180,7 @@ private:
     HotelSeam &m_hotel;
     EventsSeam &m_events;
     TeeSheet &m_teeSheet;
+    OptionsSeam *m_options = nullptr;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;
 };

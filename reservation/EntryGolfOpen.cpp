@@ -60,6 +60,7 @@ void GolfBooking::OpenTeeSlot(const TeeSlot *slot)
         state.GolfEditStatus = EditStatus::New;
         wlbAcceptNameG->setText(QStringLiteral("* 신청자"));
         m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+        m_options->followMode(true, EditStatus::New);
     }
     if (!slot) return;
     if (!slot->rsvNo.isEmpty()) LoadSlotReservation(slot->rsvNo);
@@ -76,6 +77,7 @@ void GolfBooking::OpenTeeSlot(const TeeSlot *slot)
         // mode, the next save would book a second reservation under it.
         state.GolfRsvNo = slot->rsvNo;
         state.GolfEditStatus = EditStatus::Change;
+        m_options->followMode(true, EditStatus::Change);
     }
     wmeComeDate->setFocus();
 }
@@ -138,8 +140,6 @@ void GolfBooking::GolfRsvAct(ListMenu::Item item)
         state.GolfEditStatus = EditStatus::Cancel;
         state.GolfRsvNo = rowRsvNo;
         wlbAcceptNameG->setText(QStringLiteral("* 취소자명"));
-        wedAcceptNameG->clear();
-        wedAcceptTelNoG->clear();
         ckbAutoCanCelYnG->setEnabled(false);
         ckbApplyG->setEnabled(false);
         m_desk.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
@@ -171,8 +171,13 @@ void GolfBooking::GolfRsvAct(ListMenu::Item item)
         wmeComeDate->setFocus();
     }
     framework::hints::loadPageFromRow(m_desk.tstGolf, PageDepth, *rgrPreRsvG, GolfListFields);
-    // The row brings back its applicant as the canceller: what is typed replaces it.
-    if (item == ListMenu::Item::Cancel) wedAcceptNameG->selectAll();
+    if (item == ListMenu::Item::Cancel) {
+        // The row brings back its applicant: the canceller is typed, never taken from it.
+        wedAcceptNameG->clear();
+        wedAcceptTelNoG->clear();
+    } else {
+        m_options->followMode(true, item == ListMenu::Item::Change ? EditStatus::Change : EditStatus::New);
+    }
     showDepositTotals();
 }
 
@@ -190,6 +195,7 @@ void GolfBooking::NewGolfEntry()
     state.GolfEditStatus = EditStatus::New;
     wlbAcceptNameG->setText(QStringLiteral("* 신청자"));
     state.GolfRsvNo.clear();
+    clearMarks();
     wmeComeDate->setText(GetToday());
     // the first block's tee time of the sheet's first row
     wmeComeTime->setText(m_teeSheet.FirstTeeTime());

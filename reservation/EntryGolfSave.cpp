@@ -62,6 +62,7 @@ void GolfBooking::bbtSaveGClick()
     if (save.send(call, rgrPreRsvG, state.GolfRsvNo, state.GolfRsvVersion, &slotGone)) {
         state.GolfSavedFlag = true;
         BookingSave::rememberGuest(*state.Member, guest());
+        showStoredFee();
         for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG})
             m_desk.EnablePanel(w, false, false);
         rgrPreRsvG->setFocus();
@@ -81,6 +82,15 @@ void GolfBooking::bbtSaveGClick()
             m_desk.EnablePanel(w, false, false);
         wmeComeDate->setFocus();
     }
+}
+
+void GolfBooking::showStoredFee()
+{
+    qryQuery.setSql(QStringLiteral("SELECT USE_AMT FROM CA020MS WHERE RSV_NO = :R"));
+    qryQuery.setParam(QStringLiteral("R"), state.GolfRsvNo);
+    qryQuery.open();
+    wnlUseAmtG->setValue(qryQuery.eof() ? 0 : qryQuery.asInt(QStringLiteral("USE_AMT")));
+    qryQuery.close();
 }
 
 // The golf waiting-list entry (the hotel's is HotelBooking::bbtWSaveClick).

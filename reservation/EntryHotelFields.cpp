@@ -513,6 +513,7 @@ void HotelPage::takeForecastPick()
         state.HotelRsvNo.clear();
         state.HotelEditStatus = EditStatus::New;
         m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+        m_options->followMode(false, EditStatus::New);
     }
     const int r = rgrFct->currentRow();
     wmeCheckInDate->setText(rgrFct->text(r, QStringLiteral("USE_DATE")));

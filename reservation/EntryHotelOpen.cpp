@@ -151,6 +151,8 @@ void HotelBooking::LoadHotelRow()
 void HotelBooking::openListRow(ListMenu::Item item)
 {
     if (!m_desk.hotelActive() || rgrPreRsv->rowCount() == 0) return;
+    // The VIP popup a VIP booking's row asks for comes once the whole booking is in.
+    HeldVipPopup vip(*m_options);
     pgcHotel->setCurrentIndex(0);
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
     state.forgetRoomAssignment();
@@ -175,6 +177,7 @@ void HotelBooking::openListRow(ListMenu::Item item)
             m_desk.EnablePanel(w, true, false);
         wcbUpjangCode->setFocus();
         LoadHotelRow();
+        m_options->followMode(false, EditStatus::Change);
     } else if (item == ListMenu::Item::Cancel) {
         state.HotelRsvNo = rowRsvNo;
         if (ReadPointFlag()) {
@@ -197,15 +200,14 @@ void HotelBooking::openListRow(ListMenu::Item item)
                                QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
         state.HotelEditStatus = EditStatus::Cancel;
         wlbAcceptName->setText(QStringLiteral("* 취소자명"));
-        wedAcceptName->clear();
-        wedAcceptTelNo->clear();
         m_desk.EnablePanel(panAccept, true, false);
         ckbAutoCanCelYn->setEnabled(false);
         ckbApply->setEnabled(false);
         wedAcceptName->setFocus();
         LoadHotelRow();
-        // The row brings back its applicant as the canceller: what is typed replaces it.
-        wedAcceptName->selectAll();
+        // The row brings back its applicant: the canceller is typed, never taken from it.
+        wedAcceptName->clear();
+        wedAcceptTelNo->clear();
     } else {
         ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
         state.HotelRsvNo.clear();
@@ -216,9 +218,11 @@ void HotelBooking::openListRow(ListMenu::Item item)
         wcbUpjangCode->setFocus();
         LoadHotelRow();
         if (state.WooDae->MemberNo.startsWith(QLatin1String("00"))) wedGuestType->setText(state.WooDae->GuestType);
+        m_options->followMode(false, EditStatus::New);
     }
     ReloadHotelAmounts();
     ShowDepositTotals();
+    vip.release();
 }
 
 void HotelBooking::popHotkeyNewClick()
@@ -238,6 +242,7 @@ void HotelBooking::popHotkeyNewClick()
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
     state.HotelRsvNo.clear();
     state.forgetRoomAssignment();
+    clearMarks();
     wmeCheckInDate->setText(GetToday());
     wedNights->setText(QStringLiteral("1"));
     wedRoomCnt->setText(QStringLiteral("1"));

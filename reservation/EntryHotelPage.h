@@ -67,8 +67,9 @@ public:
     void beginEntry();
     // The guest type's caption a non-member is named in.
     void nameGuestType(const QString &name);
-    // The mark "F" of a tax-free reservation beside the option boxes; it and the point mark cleared.
+    // The mark "F" of a tax-free reservation beside the option boxes.
     void showTaxMark(bool on);
+    // A new booking begins (F8, 신규): every box and mark of the last one cleared.
     void clearMarks();
     void showPassword(bool show);
     // The fields shown by code only, hidden when the screen is made.

@@ -158,8 +158,12 @@ void HotelPage::showTaxMark(bool on)
 void HotelPage::clearMarks()
 {
     // Cleared, not emptied: an emptied label keeps its place in the row.
-    m_options->showPointMark(false);
+    m_options->forgetMarks(false);
     Label74->clear();
+    // The boxes a booking's row ticks, as a new booking starts them.
+    ckbRateChangeYn->setChecked(false);
+    ckbAutoCanCelYn->setChecked(false);
+    ckbTaxYn->setChecked(true);
 }
 
 void HotelPage::showPassword(bool show)

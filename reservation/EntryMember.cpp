@@ -279,6 +279,31 @@ void MemberInfo::runUsageProc(const QString &proc, widgets::Grid *grid)
     grid->setVisible(!grid->text(0, QStringLiteral("GUBUN")).trimmed().isEmpty());
 }
 
+void MemberInfo::LoadMemberUsage()
+{
+    const QString guestType = m_state.Member->GuestType;
+    const bool member = m_state.Member->MemberCode != QLatin1String("99");
+    if (m_state.ReducedEntry) {
+        // The room desk reads the usage days alone.
+        if (member) LoadUsageDays();
+    } else if (member) {
+        if (guestType != QLatin1String("100")) {
+            LoadUsageDays();
+            showGolfHotelUse(false);
+            showGiwonHotelUse(false);
+        } else {
+            LoadGiwonUse40();
+            showUseDays(false);
+            showGolfHotelUse(false);
+        }
+    }
+    if (guestType == QLatin1String("209") || guestType == QLatin1String("210")) {
+        guestType == QLatin1String("209") ? LoadGiwonUse50() : LoadGiwonUse51();
+        showUseDays(false);
+        showGolfHotelUse(false);
+    }
+}
+
 void MemberInfo::LoadUsageDays()
 {
     runUsageProc(QStringLiteral("PR_CAI010_20"), rgrUseDay);

@@ -38,7 +38,7 @@ public:
 
     // ---- what the other parts may ask
     QString mainMemberNo() const override { return wlbMainMemberNo->text(); }
-    void reloadUsageDays() override { LoadUsageDays(); }
+    void reloadUsage() override { LoadMemberUsage(); }
     QString guestTypeName() const override { return wlbGuestTypeName->text(); }
     void placeUsageGrids(QBoxLayout *layout) override;
     void showUseDays(bool show) override { rgrUseDay->setVisible(show); }
@@ -66,13 +66,18 @@ public:
 
     void LoadMemberInfo();
     void LoadMemberAddress();
+    // Every road that shows the usage figures comes here: the search, a
+    // save, 신규 and the popups that move nights all show the one grid the
+    // member's guest type reads.
+    void LoadMemberUsage();
+    void LoadGolfHotelUse();
+
+private:
+    // Each fills and shows its own grid, whatever the others show.
     void LoadUsageDays();
     void LoadGiwonUse40();
     void LoadGiwonUse50();
     void LoadGiwonUse51();
-    void LoadGolfHotelUse();
-
-private:
     // ---- member strip
     QWidget *panMemerInfo = nullptr;
     widgets::Label *wlbMainMemberNo = nullptr, *wlbMainMemberName = nullptr, *wlbMemberInfo = nullptr;

@@ -16,7 +16,8 @@ public:
     virtual ~MemberSeam() = default;
 
     virtual QString mainMemberNo() const = 0; // as the panel shows it
-    virtual void reloadUsageDays() = 0;
+    // The usage grids of the member's guest type, and no other beside them.
+    virtual void reloadUsage() = 0;
     // The member's guest type as the strip names it.
     virtual QString guestTypeName() const = 0;
     // The usage grids: built on the forecast page of the hotel part, laid out by it.

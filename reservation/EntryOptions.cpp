@@ -33,6 +33,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 using framework::onSignal;
 namespace reservation
@@ -157,11 +158,51 @@ void Options::showPointMark(bool on)
         Label67->clear();
 }
 
-void Options::untickBoxes()
+void Options::holdVipPopup()
 {
+    m_vipHeld = true;
+    m_vipOwed = false;
+}
+
+void Options::releaseVipPopup()
+{
+    const bool owed = m_vipOwed && ckbVipYn->isChecked();
+    m_vipHeld = m_vipOwed = false;
+    if (owed) ckbVipYnClick();
+}
+
+void Options::dropHeldVipPopup()
+{
+    m_vipHeld = m_vipOwed = false;
+}
+
+void Options::forgetMarks(bool golf)
+{
+    if (golf) {
+        rbtn_rsvG->setChecked(true);
+        return;
+    }
     showPointMark(false);
-    for (widgets::CheckBox *box : {chkPKG, chkRaben, chkcoupon, ckbRaoYn})
+    for (widgets::CheckBox *box : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, ckbVipYn, ckpNoTax})
         box->setChecked(false);
+    {
+        // Unticked as a new booking starts, not as the clerk's choice of no points.
+        const QSignalBlocker quiet(ckpApply);
+        ckpApply->setChecked(false);
+    }
+    wLabRao_YN->clear();
+    VipParked = QStringList(5, QString());
+    VipHostName.clear();
+    VipGuestName.clear();
+    rbtn_rsvH->setChecked(true);
+}
+
+void Options::followMode(bool golf, EditStatus mode)
+{
+    if (mode == EditStatus::Cancel) return; // the clerk picks a cancel's notice
+    QRadioButton *choice =
+        mode == EditStatus::Change ? (golf ? rbtn_changeG : rbtn_changeH) : (golf ? rbtn_rsvG : rbtn_rsvH);
+    choice->setChecked(true);
 }
 
 void Options::reduceEntry()
@@ -252,9 +293,14 @@ void Options::build()
     onSignal(chkPKG, &QAbstractButton::clicked, this, [this] { chkPKGClick(); });
     onSignal(chkRaben, &QAbstractButton::clicked, this, [this] { chkRabenClick(); });
     onSignal(ckpNoTax, &QAbstractButton::clicked, this, [this] { ckpApplyClick(); });
-    // The VIP popup opens whenever the box becomes ticked, also by loading a reservation.
+    // The VIP popup opens whenever the box becomes ticked, also by loading a
+    // reservation: then once the whole reservation is in.
     onSignal(ckbVipYn, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on) ckbVipYnClick();
+        if (!on) return;
+        if (m_vipHeld)
+            m_vipOwed = true;
+        else
+            ckbVipYnClick();
     });
     // The hotel check ticks the hidden point box; each change is handled.
     onSignal(ckpApply, &QAbstractButton::toggled, this, [this](bool) { ckpApplyClick(); });
@@ -518,6 +564,7 @@ void Options::bbtAssignClick()
     // For a stay change every room is assigned again, with the change's save.
     in.Deferred = state.AssignForChange;
     in.PeriodChanged = state.AssignmentStale || in.Deferred;
+    if (in.Deferred) in.Pending = state.PendingRooms;
     const RoomAssignResult r = popups().roomAssignment(&m_desk.screen(), in);
     if (r.accepted && in.Deferred) {
         state.PendingRooms = r.Pending;
@@ -543,7 +590,7 @@ void Options::bbtChargeClick()
         return;
     }
     if (popups().rateChange(&m_desk.screen(), state.HotelRsvNo, state.HotelRsvVersion).accepted) {
-        m_member.reloadUsageDays();
+        m_member.reloadUsage();
         m_hotel.reloadAmounts();
         m_hotel.reloadList();
     }

@@ -46,10 +46,13 @@ public:
     void tickPoint(bool on) override;
     void settleVillage() override;
     void showPointMark(bool on) override;
+    void holdVipPopup() override;
+    void releaseVipPopup() override;
+    void dropHeldVipPopup() override;
+    void forgetMarks(bool golf) override;
+    void followMode(bool golf, EditStatus mode) override;
 
     void build(); // the notice groups, the consultation menu and the handlers
-    // The search cancelled: the boxes unticked and the point mark cleared.
-    void untickBoxes();
     // The room desk's reduced entry: no options, points, village or notices.
     void reduceEntry();
 
@@ -95,6 +98,8 @@ private:
     void keepPackageEntry();
     void choosePackage();
     void openDeposit(const QString &rsvNo, const QString &date, const QString &smsMode);
+    // A tick of "Vip 여부" while a booking loads: the popup is owed once it is in.
+    bool m_vipHeld = false, m_vipOwed = false;
 
     EntryDesk &m_desk;
     EntryState &state;

@@ -48,6 +48,7 @@ public:
         popup.PeriodChanged = in.PeriodChanged;
         popup.Version = in.Version;
         popup.Deferred = in.Deferred;
+        popup.Pending = in.Pending;
         RoomAssignResult r;
         r.accepted = ok(popup.exec());
         r.Pending = popup.Pending;

@@ -26,9 +26,10 @@ struct RoomAssignInput {
     QString RsvNo, GuestName;
     int RoomCount = 0;
     QString ExclusiveCode, MemberRoomNo;
-    bool PeriodChanged = false; // the stay changed since rooms were assigned
-    QString Version;            // the booking's version as the screen read it
-    bool Deferred = false;      // for a stay change: the moves kept for the booking's save
+    bool PeriodChanged = false;    // the stay changed since rooms were assigned
+    QString Version;               // the booking's version as the screen read it
+    bool Deferred = false;         // for a stay change: the moves kept for the booking's save
+    framework::ShadowGrid Pending; // a deferred popup opened again: the moves it kept last
 };
 // A deferred popup's moves and the rooms they leave assigned (count, least type).
 struct RoomAssignResult {

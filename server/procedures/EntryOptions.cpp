@@ -105,21 +105,21 @@ void saveRegister(db::ProcCall &call, const QString &now)
 }
 
 // The hotel booking a register row names, its row held first as every writer
-// of a booking takes it; its stay, empty when there is no such booking.
+// of a booking takes it; its stay and room type, empty when there is no such booking.
 struct VipBooking {
-    QString checkin, checkout;
+    QString checkin, checkout, roomType;
 };
 VipBooking holdBooking(db::ProcCall &call, const QString &rsvNo)
 {
     if (rsvNo.isEmpty()) return {};
     db::Query q = call.query(QStringLiteral("UPDATE CA010MS SET U_DATE = U_DATE WHERE RSV_NO = :RSV_NO "
-                                            "RETURNING CHECKIN_DATE, CHECKOUT_DATE"));
+                                            "RETURNING CHECKIN_DATE, CHECKOUT_DATE, ROOM_TYPE"));
     q.setParam(QStringLiteral("RSV_NO"), rsvNo);
     q.open();
     VipBooking b;
     if (!q.eof())
         b = {q.asString(QStringLiteral("CHECKIN_DATE")).trimmed(),
-             q.asString(QStringLiteral("CHECKOUT_DATE")).trimmed()};
+             q.asString(QStringLiteral("CHECKOUT_DATE")).trimmed(), q.asString(QStringLiteral("ROOM_TYPE")).trimmed()};
     q.close();
     return b;
 }
@@ -153,6 +153,13 @@ void refuseOutsideStay(db::ProcCall &call, const VipBooking &booking, const QStr
                        .arg(shownDate(booking.checkin), shownDate(booking.checkout)));
 }
 
+// The room type a register row names is its booking's; a row may leave it empty.
+void refuseOtherRoomType(db::ProcCall &call, const VipBooking &booking, const QString &roomType)
+{
+    if (booking.checkin.isEmpty() || roomType.isEmpty() || roomType == booking.roomType) return;
+    call.raise(QStringLiteral("VIP 객실형(%1)이 예약의 객실형(%2)과 다릅니다.").arg(roomType, booking.roomType));
+}
+
 // The booking's VIP mark follows the register: marked while the booking has
 // a row there that is not cancelled. A mark that moves is a change of the
 // booking, counted and recorded as its next version; the call's own booking
@@ -160,10 +167,7 @@ void refuseOutsideStay(db::ProcCall &call, const VipBooking &booking, const QStr
 void followVipMark(db::ProcCall &call, const QString &rsvNo, bool own, const QString &now)
 {
     if (rsvNo.isEmpty()) return;
-    const bool marked = queryNumber(call,
-                                    QStringLiteral("SELECT COUNT(*) AS N FROM CA060MS WHERE RSV_NO = :RSV_NO AND "
-                                                   "COALESCE(CANCEL_YN, 'N') <> 'Y'"),
-                                    {{QStringLiteral("RSV_NO"), rsvNo}}) > 0;
+    const bool marked = vipRegistered(call, rsvNo);
     db::Query q = call.query(QStringLiteral(
         "UPDATE CA010MS SET VIP_YN = :MARK, CHANGE_SEQ = CHANGE_SEQ + 1, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
         "WHERE RSV_NO = :RSV_NO AND COALESCE(VIP_YN, 'N') <> :MARK RETURNING CHANGE_SEQ"));
@@ -211,6 +215,7 @@ void vipSave(db::ProcCall &call)
     if (!checkout.isEmpty() && (!isDate8(checkout) || checkout < checkin))
         call.raise(QStringLiteral("출발일자를 확인하십시오."));
     refuseOutsideStay(call, booking, checkin, checkout);
+    refuseOtherRoomType(call, booking, call.in(QStringLiteral("AROOM_TYPE")).trimmed());
     if (!rsvNo.isEmpty()) upsertDetails(call, now);
     saveRegister(call, now);
     if (before != rsvNo) followVipMark(call, before, false, now);

@@ -1,6 +1,7 @@
 // Golf tee-time reservations and golf waiting-list rows.
 #include "server/procedures/GolfBooking.h"
 #include "platform/db/StoredProc.h"
+#include "server/GreenFee.h"
 #include "server/Numbers.h"
 #include "server/ReservationHistory.h"
 #include "server/procedures/LockOrder.h"
@@ -198,19 +199,8 @@ void freeSlot(db::ProcCall &call, const TeeTime &s, const QString &now)
 // The 18-hole green fee of the slot's day and part; 0 when none is priced.
 qint64 greenFee(db::ProcCall &call, const TeeTime &s)
 {
-    db::Query q =
-        call.query(QStringLiteral("SELECT FN_CAI020_01(NULL, :CHARGE, :RATE, D.BUSI_CODE, NULL, C.BU_CODE) AS FEE "
-                                  "FROM CX032MS C JOIN CX030MS D ON D.USE_DATE = C.USE_DATE "
-                                  "WHERE C.USE_DATE = :D AND C.COURSE_CODE = :C AND C.TEE_TIME = :T"));
-    q.setParam(QStringLiteral("CHARGE"), call.in(QStringLiteral("ACHARGE_GUBUN")));
-    q.setParam(QStringLiteral("RATE"), call.in(QStringLiteral("ARATE_GUBUN")));
-    q.setParam(QStringLiteral("D"), s.date);
-    q.setParam(QStringLiteral("C"), s.course);
-    q.setParam(QStringLiteral("T"), s.time);
-    q.open();
-    const qint64 fee = q.eof() ? 0 : q.asInt(QStringLiteral("FEE"));
-    q.close();
-    return fee;
+    return server::greenFee(call.db(), s.date, s.course, s.time, call.in(QStringLiteral("ACHARGE_GUBUN")),
+                            call.in(QStringLiteral("ARATE_GUBUN")));
 }
 
 QString FirstNonEmptyText(const QString &a, const QString &b)
@@ -289,8 +279,15 @@ void golfSave(db::ProcCall &call)
     if (status == QLatin1String("3") || status == QLatin1String("4")) {
         if (!live) refuse(QStringLiteral("2001"), QStringLiteral("취소할 예약이 없습니다."));
         refuseChangedSince(call, heldVersion);
-        db::Query q = call.query(QStringLiteral("UPDATE CA020MS SET STATUS_CODE = 'RC', CHANGE_SEQ = CHANGE_SEQ + 1, "
-                                                "U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE RSV_NO = :R"));
+        // The canceller takes the applicant's place, as a hotel cancel keeps it.
+        db::Query q = call.query(
+            QStringLiteral("UPDATE CA020MS SET STATUS_CODE = 'RC', CHANGE_SEQ = CHANGE_SEQ + 1, "
+                           "ACCEPT_NAME = COALESCE(:NAME, ACCEPT_NAME), ACCEPT_TEL_NO = COALESCE(:TEL, ACCEPT_TEL_NO), "
+                           "U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE RSV_NO = :R"));
+        const QString name = call.in(QStringLiteral("AACCEPT_NAME")).trimmed();
+        const QString tel = encipherPersonal(call.db(), call.in(QStringLiteral("AACCEPT_TEL_NO")));
+        q.setParam(QStringLiteral("NAME"), name.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(name));
+        q.setParam(QStringLiteral("TEL"), tel.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(tel));
         q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
         q.setParam(QStringLiteral("NOW"), now);
         q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));

@@ -616,6 +616,15 @@ private:
         q.execSql();
     }
 
+    // The entry's booking is a VIP through its register alone, whatever box
+    // the desk left ticked (the register's save moves the mark); the room
+    // desk, which has no register, stores its box.
+    QString vipMark(bool insert) const
+    {
+        if (!m_options) return hotelBookingYn(field("VIP_YN"));
+        return !insert && vipRegistered(m_call, m_rsvNo) ? QStringLiteral("Y") : QStringLiteral("N");
+    }
+
     void writeReservation(bool insert)
     {
         qint64 total = 0;
@@ -664,8 +673,9 @@ private:
         q.setParam(QStringLiteral("ROOM_CNT"), m_rooms);
         for (const char *name : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO"})
             q.setParam(QString::fromLatin1(name), textOrNull(field(name)));
-        for (const char *name : {"VIP_YN", "TAX_YN", "RATE_CHANGE_YN", "AUTO_CANCEL_YN"})
+        for (const char *name : {"TAX_YN", "RATE_CHANGE_YN", "AUTO_CANCEL_YN"})
             q.setParam(QString::fromLatin1(name), hotelBookingYn(field(name)));
+        q.setParam(QStringLiteral("VIP_YN"), vipMark(insert));
         q.setParam(QStringLiteral("REMARKS"), textOrNull(m_call.in(QStringLiteral("AREMARKS"))));
         q.setParam(QStringLiteral("MOM_OVER_YN"), momOver);
         q.setParam(QStringLiteral("RAO_YN"), hotelBookingYn(option("ARAO_Y")));

@@ -209,6 +209,15 @@ inline bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
                        {{QStringLiteral("RSV_NO"), rsvNo}}) > 0;
 }
 
+// A hotel booking is a VIP while the VIP register holds a row of it that is not cancelled.
+inline bool vipRegistered(const db::ProcCall &call, const QString &rsvNo)
+{
+    return queryNumber(call,
+                       QStringLiteral("SELECT COUNT(*) AS N FROM CA060MS WHERE RSV_NO = :RSV_NO AND "
+                                      "COALESCE(CANCEL_YN, 'N') <> 'Y'"),
+                       {{QStringLiteral("RSV_NO"), rsvNo}}) > 0;
+}
+
 // Locks the booking of that stored number (hotel or golf; the booking first,
 // as every writer takes it) and tells whether it is cancelled or a no-show:
 // what is saved onto it then waits for a cancel under way, or the cancel for

@@ -149,6 +149,9 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
     named<widgets::Grid>(entry, "rgrPreRsv")->setCurrentRow(row);
     entry.listMenu->popPreRsvPopup();
     entry.listMenu->popPreRsvKeyCanCel->trigger();
+    // The canceller is typed: the cancel starts without one.
+    named<widgets::Edit>(entry, "wedAcceptName")->setText(QStringLiteral("박취소"));
+    named<widgets::Edit>(entry, "wedAcceptTelNo")->setText(QStringLiteral("010-2222-3333"));
     prompter.clear();
     prompter.answers = {true, true};
     key(entry, Qt::Key_F2);

@@ -4,61 +4,14 @@
 #include "framework/lookups/CAH006.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "platform/widgets/Scale.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ReadableGrid.h"
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
-#include <QStyle>
 #include <QTemporaryDir>
-
-namespace
-{
-
-// The program's interface font and width scale for the life of the object.
-class InterfaceLook
-{
-public:
-    InterfaceLook() : m_font(QApplication::font()), m_scale(widgets::widthScale())
-    {
-        const QFont font = interfaceFont();
-        QApplication::setFont(font);
-        widgets::setWidthScale(widgets::widthScaleFor(font));
-    }
-    ~InterfaceLook()
-    {
-        QApplication::setFont(m_font);
-        widgets::setWidthScale(m_scale);
-    }
-
-private:
-    QFont m_font;
-    widgets::WidthScale m_scale;
-};
-
-// Texts of a grid that its column shows cut: titles, then cells, as "FIELD: text".
-QStringList cutTexts(const widgets::Grid &grid, const QStringList &freeText)
-{
-    const int styleMargin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
-    const int margin = grid.cellTextMargin() > 0 ? grid.cellTextMargin() : styleMargin;
-    QStringList cut;
-    for (int c : grid.visibleColumnsInOrder()) {
-        const QString field = grid.column(c).fieldName;
-        if (grid.horizontalHeader()->sectionSizeHint(c) > grid.columnWidth(c))
-            cut << field + QStringLiteral(": ") + grid.column(c).title;
-        if (freeText.contains(field)) continue;
-        for (int r = 0; r < grid.rowCount(); ++r) {
-            const QString text = grid.displayText(r, c);
-            if (grid.fontMetrics().horizontalAdvance(text) + margin > grid.columnWidth(c))
-                cut << field + QStringLiteral(": ") + text;
-        }
-    }
-    return cut;
-}
-
-} // namespace
 
 class ReadableGridsTest : public DbTest
 {
@@ -71,7 +24,7 @@ protected:
 // member number or title is cut (addresses are free text, cut by design).
 TEST_P(ReadableGridsTest, MemberPopupShowsEveryNumberAndTitleWhole)
 {
-    InterfaceLook look;
+    InterfaceLook look(interfaceFont());
     TfrmCAH006 popup;
     popup.Kind = TfrmCAH006::KindMember;
     popup.wedMember->setText(QStringLiteral("김"));
@@ -86,7 +39,7 @@ TEST_P(ReadableGridsTest, MemberPopupShowsEveryNumberAndTitleWhole)
 // whole grid, however many columns it has.
 TEST_P(ReadableGridsTest, GalleryDrawsAPopupWithEveryColumnInView)
 {
-    InterfaceLook look;
+    InterfaceLook look(interfaceFont());
     QTemporaryDir dir;
     TfrmCAH006 popup;
     popup.wedMember->setText(QStringLiteral("김"));
@@ -103,7 +56,7 @@ TEST_P(ReadableGridsTest, GalleryDrawsAPopupWithEveryColumnInView)
 // skipped for an error.
 TEST_P(ReadableGridsTest, GalleryDrawsEveryRegisteredScreenAndPopup)
 {
-    InterfaceLook look;
+    InterfaceLook look(interfaceFont());
     registerAllScreens();
     registerAllGalleryPopups();
     QStringList expected;

@@ -173,6 +173,30 @@ TEST_P(CAI040Test, NewAndTabKeepToTheNewRow)
     EXPECT_EQ(gridColumn(g, member).mid(0, rows), members);
 }
 
+// A member number typed into a new row brings the member's name, which is
+// stored with the consultation; a number of no member brings none.
+TEST_P(CAI040Test, AMemberNumberTypedIntoANewRowBringsTheMembersName)
+{
+    search();
+    widgets::Grid &g = *grid();
+    const int member = g.columnIndex(QStringLiteral("MEMBER_NO"));
+    press(screen, Qt::Key_F4);
+    const int row = g.currentRow();
+    typeIntoCell(g, row, member, QStringLiteral("0099999900"));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(g.text(row, QStringLiteral("MEMBER_NAME")), QString());
+    typeIntoCell(g, row, member, QStringLiteral("0077777700"));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(g.text(row, QStringLiteral("MEMBER_NAME")), QStringLiteral("새회원"));
+    type(grid(), row, CAI040Col::CAI040ConsultCode, QStringLiteral("A1"));
+    type(grid(), row, CAI040Col::InputDate, daysFromToday(0));
+    prompter.answers = {true};
+    press(screen, Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT MEMBER_NAME FROM CA040DT WHERE MEMBER_NO = '0077777700'")),
+              QStringLiteral("새회원"));
+}
+
 TEST_P(CAI040Test, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
 {
     struct Case {

@@ -393,6 +393,49 @@ TEST_P(CAH003Test, ADeferredPopupKeepsItsMovesForTheBookingsSave)
                                    QStringLiteral("10302:20250311:한가온"), QStringLiteral("10302:20250312:한가온")}));
 }
 
+// A deferred popup opened again starts from the moves it kept, not from the
+// rooms stored: the room chosen is assigned, the room let go is free, and a
+// 저장 without a further move keeps the same moves for the booking's save.
+TEST_P(CAH003Test, ADeferredPopupOpenedAgainShowsItsPendingChoice)
+{
+    const auto deferred = [](const framework::ShadowGrid &pending) {
+        auto popup = std::make_unique<TfrmCAH003>();
+        popup->UpjangCode = QStringLiteral("1001");
+        popup->RoomType = QStringLiteral("DX");
+        popup->CheckInDate = QStringLiteral("20250310");
+        popup->CheckOutDate = QStringLiteral("20250313");
+        popup->RsvNo = CAH003Rsv;
+        popup->GuestName = Guest;
+        popup->RoomCount = QStringLiteral("1");
+        popup->ExclusiveCode = QStringLiteral("00");
+        popup->PeriodChanged = true;
+        popup->Deferred = true;
+        popup->Pending = pending;
+        EXPECT_TRUE(showActive(popup.get()));
+        return popup;
+    };
+    auto first = deferred({});
+    pick(first->rgrDetail, QStringLiteral("10201"));
+    first->sbtLeft->click();
+    pick(first->rgrMaster, QStringLiteral("10302"));
+    first->sbtRight->click();
+    first->bbtSave->click();
+    ASSERT_EQ(first->ModalResult, int(QDialog::Accepted));
+
+    auto second = deferred(first->Pending);
+    EXPECT_EQ(rooms(second->rgrDetail), QStringList{QStringLiteral("10302")});
+    EXPECT_TRUE(rooms(second->rgrMaster).contains(QStringLiteral("10201")));
+    EXPECT_FALSE(rooms(second->rgrMaster).contains(QStringLiteral("10302")));
+    second->bbtSave->click();
+    ASSERT_EQ(second->ModalResult, int(QDialog::Accepted));
+    EXPECT_TRUE(sent.isEmpty());
+
+    exec("UPDATE CA010MS SET NIGHTS = 3, CHECKOUT_DATE = '20250313', CHANGE_SEQ = 1 WHERE RSV_NO = '9900000201'");
+    TfrmCAH003::SendAssignments(db(), second->Pending, CAH003Rsv, QStringLiteral("1"));
+    EXPECT_EQ(held(), (QStringList{QStringLiteral("10302:20250310:한가온"), QStringLiteral("10302:20250311:한가온"),
+                                   QStringLiteral("10302:20250312:한가온")}));
+}
+
 // Desks assigning the same free room to their own reservations at the same
 // moment: one gets it, every other is refused, and no night is held twice.
 TEST_P(CAH003Test, OnlyOneOfDesksAssigningTheSameRoomAtOnceGetsIt)

@@ -8,6 +8,7 @@
 #include "platform/widgets/TypedGrid.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ReadableGrid.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
@@ -18,7 +19,7 @@
 namespace
 {
 
-enum class Col { Seq, RsvNo, Greeting, VipName, Pax, Company, Title, CheckIn, CheckOut };
+enum class Col { Seq, RsvNo, Greeting, VipName, Pax, Company, Title, CheckIn, CheckOut, RoomNo, RoomType };
 widgets::TypedGrid<Col> cgi010Cells(widgets::Grid *grid)
 {
     return widgets::TypedGrid<Col>(grid);
@@ -260,6 +261,45 @@ TEST_P(CGI010Test, ARowOutsideItsBookingsStayIsRefusedAndTheMarkFollowsTheRegist
     cancel.execProc();
     EXPECT_EQ(scalar(mark), QStringLiteral("N/2"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '9900008009'")), QStringLiteral("2"));
+}
+
+// A row names its booking's room type or none: another type is refused by
+// name and nothing is kept. The booking's number shows whole, in the
+// interface's font, so the clerk can tell whose row it is.
+TEST_P(CGI010Test, ARowOfAnotherRoomTypeThanItsBookingsIsRefusedAndTheNumberShowsWhole)
+{
+    InterfaceLook look(QApplication::font());
+    auto s = open();
+    press(s.get(), Qt::Key_F3);
+    const QStringList cut = cutTexts(*s->rgrGrid, {QStringLiteral("GREETING"), QStringLiteral("VIP_NAME")});
+    EXPECT_TRUE(cut.filter(QStringLiteral("RSV_NO")).isEmpty()) << cut.join(u'\n').toStdString();
+    for (const char *type : {"DX", "G", ""}) {
+        SCOPED_TRACE(type);
+        press(s.get(), Qt::Key_F4);
+        const int added = s->rgrGrid->rowCount() - 1;
+        cgi010Cells(s->rgrGrid).setValue(added, Col::RsvNo, QStringLiteral("9900008009"));
+        cgi010Cells(s->rgrGrid).setValue(added, Col::Greeting, QStringLiteral("신규접대"));
+        cgi010Cells(s->rgrGrid).setValue(added, Col::CheckIn, AddDaysToDate(today, 3));
+        cgi010Cells(s->rgrGrid).setValue(added, Col::RoomType, QString::fromLatin1(type));
+        s->rgrGrid->setCurrentRow(0);
+        prompter.clear();
+        save(*s);
+        if (QByteArray(type) == "DX") {
+            EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                      QStringList{QStringLiteral(
+                          "자료를 저장하지 못했습니다.\r\r에러내용:\rVIP 객실형(DX)이 예약의 객실형(G)과 다릅니다.")});
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA060MS WHERE RSV_NO = '9900008009'")),
+                      QStringLiteral("0"));
+            prompter.answers.push_back(true);
+            press(s.get(), Qt::Key_F8);
+            press(s.get(), Qt::Key_F3);
+            continue;
+        }
+        EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(ROOM_TYPE, '') FROM CA060MS WHERE RSV_NO = '9900008009' "
+                                        "ORDER BY SEQ_NO DESC")),
+                  QString::fromLatin1(type));
+    }
 }
 
 NUVE_DB_TEST(CGI010Test);

@@ -10,9 +10,12 @@
 #include "common/Globals.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -95,7 +98,7 @@ TEST_P(EntryAfterSaveTest, SaveAndCancelKeepOneUsageGridAndRecountTheAllotments)
     selectRow(*s, no);
     s->listMenu->popPreRsvPopup();
     s->listMenu->popPreRsvKeyCanCel->trigger();
-    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
+    enterCanceller(*s);
     save(*s);
     ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
               QStringLiteral("C"));
@@ -114,6 +117,39 @@ TEST_P(EntryAfterSaveTest, ANewBookingKeepsTheOneUsageGridOfTheSearch)
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
     EXPECT_EQ(shownUsageGrids(*s), QStringLiteral("rgrGiwonHotelUse"));
     EXPECT_EQ(named<widgets::Grid>(*s, "rgrGiwonHotelUse")->text(0, 0), QStringLiteral("규정일수"));
+}
+
+// Every other road that reloads the usage figures keeps the one grid of the
+// member's guest type: the rate popup saved (요금변경), and the hotel page
+// entered again with a guest type that reads usage days.
+TEST_P(EntryAfterSaveTest, TheRatePopupAndThePageSwitchKeepTheOneUsageGrid)
+{
+    const std::pair<const char *, std::function<void(TfrmCAI010 &)>> roads[] = {
+        {"rate popup",
+         [this](TfrmCAI010 &s) {
+             prompter.onModal = [](QDialog &) { return int(QDialog::Accepted); };
+             ASSERT_TRUE(s.bbtCharge->isEnabled());
+             QTest::mouseClick(s.bbtCharge, Qt::LeftButton);
+             prompter.onModal = nullptr;
+         }},
+        {"page switch",
+         [](TfrmCAI010 &s) {
+             named<widgets::Edit>(s, "wedGuestType")->setText(QStringLiteral("031"));
+             s.pgcMain->setCurrentWidget(s.tstGolf);
+             s.pgcMain->setCurrentWidget(s.tstHotel);
+         }},
+    };
+    auto s = open();
+    searchMember(*s);
+    const QString no = book(*s);
+    ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
+    for (const auto &[name, road] : roads) {
+        SCOPED_TRACE(name);
+        selectRow(*s, no);
+        s->hotel->rgrPreRsvDblClick();
+        road(*s);
+        EXPECT_EQ(shownUsageGrids(*s), QStringLiteral("rgrGiwonHotelUse"));
+    }
 }
 
 // The member's own stay counts against its allowed days at once: its nights
@@ -138,7 +174,7 @@ TEST_P(EntryAfterSaveTest, ABookingsNightsMoveTheUsageGridAndItsCancelGivesThemB
     selectRow(*s, no);
     s->listMenu->popPreRsvPopup();
     s->listMenu->popPreRsvKeyCanCel->trigger();
-    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
+    enterCanceller(*s);
     save(*s);
     ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
               QStringLiteral("C"));

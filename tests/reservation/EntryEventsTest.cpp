@@ -258,6 +258,7 @@ TEST_P(EntryEventsTest, ACancelledBlockBookingFreesItsRowForTheGroup)
     ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
     s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyCanCel);
     named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
+    named<widgets::Edit>(*s, "wedAcceptTelNo")->setText(QStringLiteral("010-2222-3333"));
     prompter.clear();
     prompter.answers = {true};
     ASSERT_TRUE(showActive(s.get()));

@@ -306,6 +306,16 @@ TEST_P(EntryOptionsTest, ReservationButtonsNeedAReservationAndHandOverTheEntry)
     EXPECT_EQ(fake.room.CheckOutDate, date(7));
     EXPECT_EQ(fake.room.RoomCount, 2);
     EXPECT_TRUE(fake.room.PeriodChanged);
+    EXPECT_FALSE(fake.room.Deferred);
+    EXPECT_TRUE(fake.room.Pending.isEmpty());
+
+    // For a stay change the popup opened again starts from the moves it kept.
+    s->state.AssignForChange = true;
+    s->state.PendingRooms.rows = {framework::ShadowRow{{QStringLiteral("30102")}, widgets::RowState::Inserted, 7}};
+    s->bbtAssign->click();
+    EXPECT_TRUE(fake.room.Deferred);
+    ASSERT_EQ(fake.room.Pending.rowCount(), 1);
+    EXPECT_EQ(fake.room.Pending.rows.first().cells, QStringList{QStringLiteral("30102")});
 }
 
 TEST_P(EntryOptionsTest, VillageDesignationShowsOnlyWhenThePopupConfirmed)

@@ -236,6 +236,52 @@ TEST_P(EntryPopupsTest, VipPopupKeepsTheRegistersValuesAndMarksTheBooking)
     EXPECT_EQ(s->state.HotelRsvVersion, QStringLiteral("1"));
 }
 
+// A member's VIP booking opened by its number after another booking and F8,
+// the form showing the member's hotel's room type DX until the booking is
+// in: the popup comes once the booking is loaded, with its room type G, and
+// its 확인 stores G in the register.
+TEST_P(EntryPopupsTest, AVipBookingOpenedByNumberGetsItsPopupOnceLoadedWithItsOwnRoomType)
+{
+    exec(QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01'), "
+                        "('1002', 'G', '00')"));
+    exec(QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
+                        "CHECKOUT_DATE, ROOM_CNT, GUEST_NAME) VALUES ('9900000102', 'R', '1001', 'DX', '%1', 1, '%2', "
+                        "1, '나그네')")
+             .arg(date(3), date(4)));
+    exec(QStringLiteral("INSERT INTO CA060MS (SEQ_NO, RSV_NO, GREETING, VIP_NAME, CHECKIN_DATE, CHECKOUT_DATE, "
+                        "ROOM_TYPE, CANCEL_YN) VALUES (1, '9900000101', '환영합니다', '한가람', '%1', '%2', 'G', 'N')")
+             .arg(date(5), date(7)));
+    addMember();
+    exec(QStringLiteral("UPDATE CA010MS SET VIP_YN = 'Y', MEMBER_NO = '0012345600' WHERE RSV_NO = '9900000101'"));
+    QString shownType, formType, formGuest;
+    answer<TfrmCAH021>(QDialog::Accepted, [&](TfrmCAH021 &p) {
+        ASSERT_TRUE(showActive(&p));
+        shownType = p.lblRoomType->text();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *entry = qobject_cast<TfrmCAI010 *>(w)) {
+                formType = named<widgets::CodeCombo>(*entry, "wcbRoomType")->code();
+                formGuest = named<widgets::Edit>(*entry, "wedGuestName")->text();
+            }
+        prompter.answers = {true};
+        p.bbtOK->click();
+    });
+    auto s = open(1, QStringLiteral("00000102"));
+    ASSERT_EQ(s->state.HotelRsvNo, QStringLiteral("9900000102"));
+    ASSERT_EQ(shown, 0);
+    press(s.get(), Qt::Key_F8);
+    s->wcbSearch->setCurrentIndex(1);
+    QTest::keyClicks(s->wedAccept, QStringLiteral("00000101"));
+    QTest::keyClick(s->wedAccept, Qt::Key_Return);
+    ASSERT_EQ(s->state.HotelRsvNo, QStringLiteral("9900000101"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(formType, QStringLiteral("G")) << "the booking is in before its popup";
+    EXPECT_EQ(formGuest, QStringLiteral("한가람"));
+    EXPECT_EQ(shownType, QStringLiteral("G"));
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ROOM_TYPE FROM CA060MS WHERE RSV_NO = '9900000101'")), QStringLiteral("G"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ROOM_TYPE FROM CA050MS WHERE RSV_NO = '9900000101'")), QStringLiteral("G"));
+}
+
 // A booking another desk changed since the entry read it is not marked from
 // that read: the save is refused and the register keeps what it held.
 TEST_P(EntryPopupsTest, VipPopupFromAnOlderReadOfTheBookingIsRefused)

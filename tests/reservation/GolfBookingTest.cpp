@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -475,10 +476,17 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     EXPECT_FALSE(named<widgets::CheckBox>(*s, "ckbAutoCanCelYnG")->isEnabled());
     EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestNameG")->text(), QStringLiteral("손님0630")) << "the booking is shown";
 
-    // The canceller starts as the booking's applicant; typed over, it is replaced, not added to.
-    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptNameG")->text(), QStringLiteral("김신청"));
+    // The canceller is typed, never the booking's applicant: 저장 at once stores nothing.
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptNameG")->text(), QString());
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptTelNoG")->text(), QString());
+    prompter.clear();
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("신청자을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS WHERE RSV_NO = '%1'").arg(rsvNo)),
+              QStringLiteral("RR"));
     typeWord(named<widgets::Edit>(*s, "wedAcceptNameG"), QStringLiteral("취소자"));
-    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptNameG")->text(), QStringLiteral("취소자"));
     named<widgets::Edit>(*s, "wedAcceptTelNoG")->setText(QStringLiteral("010-2222-3333"));
     prompter.clear();
     prompter.answers = {true};
@@ -486,8 +494,10 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("저장(G) 하시겠습니까?")});
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [") + n + QStringLiteral("] (을)를 취소하였습니다."));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS WHERE RSV_NO = '%1'").arg(rsvNo)),
-              QStringLiteral("RC"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '/' || ACCEPT_NAME || '/' || FN_ZA010MS_04(ACCEPT_TEL_NO) "
+                                    "FROM CA020MS WHERE RSV_NO = '%1'")
+                         .arg(rsvNo)),
+              QStringLiteral("RC/취소자/010-2222-3333"));
     EXPECT_EQ(slotStatus(day, QStringLiteral("0630")), QStringLiteral("RP"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS WHERE STATUS_CODE = 'RC'")), QStringLiteral("1"))
         << "the other booking stays";
@@ -875,6 +885,61 @@ TEST_P(GolfBookingTest, TheCheckFillsOnlyThePlayerTheRecordNames)
     ASSERT_TRUE(ownEnabled(named(*s, "panGuestG"))) << prompter.texts().join(u'|').toStdString();
     EXPECT_EQ(name->text(), QStringLiteral("나누리"));
     EXPECT_EQ(numbers(), QStringLiteral("//"));
+}
+
+// The 입장료 shown from the check on is the fee the save stores.
+TEST_P(GolfBookingTest, TheEntryFeeShownFromTheCheckIsTheOneStored)
+{
+    auto s = open();
+    searchMember(*s);
+    auto *fee = named<widgets::NumberLabel>(*s, "wnlUseAmtG");
+    fillSlot(*s, date(2), QStringLiteral("0730"), QStringLiteral("4"));
+    checkAndFill(*s);
+    const qint64 checked = fee->value();
+    EXPECT_GT(checked, 0);
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    const QString rsvNo = s->state.GolfRsvNo;
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.texts().join(u'|').toStdString();
+    const QString stored = scalar(QStringLiteral("SELECT USE_AMT FROM CA020MS WHERE RSV_NO = '%1'").arg(rsvNo));
+    EXPECT_EQ(QString::number(checked), stored);
+    EXPECT_EQ(QString::number(fee->value()), stored);
+}
+
+// A cancel whose notice the clerk chose (취소): the page's next modes choose
+// their own, 변경 for a change and 예약 for a new booking.
+TEST_P(GolfBookingTest, TheNoticeChoiceOfACancelDoesNotStayForTheNextModes)
+{
+    const QString cancelled = book(db(), date(5), QStringLiteral("0630"), QStringLiteral("0012345600"));
+    const QString kept = book(db(), date(6), QStringLiteral("0700"), QStringLiteral("0012345600"));
+    ASSERT_FALSE(cancelled.isEmpty());
+    ASSERT_FALSE(kept.isEmpty());
+    auto s = open();
+    searchMember(*s);
+    auto *cancel = named<QRadioButton>(*s, "rbtn_cancelG");
+    const auto chooseCancel = [&] {
+        ASSERT_TRUE(showActive(s.get()));
+        QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(4, cancel->height() / 2));
+        ASSERT_TRUE(cancel->isChecked());
+    };
+    chooseCancel();
+    ASSERT_TRUE(s->golf->selectListRow(cancelled));
+    s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyCanCel);
+    named<widgets::Edit>(*s, "wedAcceptNameG")->setText(QStringLiteral("취소자"));
+    named<widgets::Edit>(*s, "wedAcceptTelNoG")->setText(QStringLiteral("010-2222-3333"));
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS WHERE RSV_NO = '%1'").arg(cancelled)),
+              QStringLiteral("RC"));
+    ASSERT_TRUE(cancel->isChecked());
+    ASSERT_TRUE(s->golf->selectListRow(kept));
+    s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyUpdate);
+    ASSERT_TRUE(s->wlbMsg->text().endsWith(QStringLiteral(" 변경 중...")));
+    EXPECT_TRUE(named<QRadioButton>(*s, "rbtn_changeG")->isChecked());
+    chooseCancel();
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F5);
+    ASSERT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
+    EXPECT_TRUE(named<QRadioButton>(*s, "rbtn_rsvG")->isChecked());
 }
 
 NUVE_DB_TEST(GolfBookingTest);

@@ -581,18 +581,27 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     s->listMenu->popPreRsvKeyCanCel->trigger();
     EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Cancel);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("[곤도라 예약되어 있슴]예약번호 %1 취소 중...").arg(n));
-    // The canceller starts as the reservation's applicant; the guest checks do not apply.
-    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptName")->text(), QStringLiteral("김신청"));
+    // The canceller is typed, never the reservation's applicant; the guest checks do not apply.
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptName")->text(), QString());
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptTelNo")->text(), QString());
     named<widgets::Edit>(*s, "wedGuestName")->clear();
     EXPECT_EQ(named<QLabel>(*s, "wlbAcceptName")->text(), QStringLiteral("* 취소자명"));
     EXPECT_TRUE(ownEnabled(named(*s, "panAccept")));
-    // Typed over, the applicant is replaced, not added to.
+    prompter.clear();
+    save(*s);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("신청자을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+              QStringLiteral("R"));
     typeWord(named<widgets::Edit>(*s, "wedAcceptName"), QStringLiteral("박취소"));
+    typeWord(named<widgets::Edit>(*s, "wedAcceptTelNo"), QStringLiteral("010-2222-3333"));
     save(*s);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [%1] (을)를 취소하였습니다.").arg(n));
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT STATUS_CODE || '/' || ACCEPT_NAME FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
         QStringLiteral("C/박취소"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FN_ZA010MS_04(ACCEPT_TEL_NO) FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+              QStringLiteral("010-2222-3333"));
     EXPECT_EQ(booked(10) + booked(11) + booked(12), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MH WHERE RSV_NO = '%1' AND KEY_SEQ = 2").arg(no)),
               QStringLiteral("C"));
@@ -668,7 +677,7 @@ TEST_P(HotelBookingTest, CancelledStaysRoomsAreOfferedToAnotherStay)
     selectRow(*s, byEntry);
     s->listMenu->popPreRsvPopup();
     s->listMenu->popPreRsvKeyCanCel->trigger();
-    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
+    enterCanceller(*s);
     save(*s);
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(byEntry)),
               QStringLiteral("C"));
@@ -839,6 +848,7 @@ TEST_P(HotelBookingTest, CancellingTodaysStayTellsTheOutletDiscounts)
         s->listMenu->popPreRsvPopup();
         s->listMenu->popPreRsvKeyCanCel->trigger();
         ASSERT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Cancel) << c.name;
+        enterCanceller(*s);
         prompter.clear();
         save(*s);
         EXPECT_EQ(prompter.texts(QStringLiteral("info")).contains(notice), c.noticed)
@@ -942,6 +952,89 @@ TEST_P(HotelBookingTest, StayMarksAreRepaintedInBothGridsWhenTheStayChanges)
 }
 
 } // namespace
+
+// A VIP booking opened (its popup closed with 종료), then left by F8 or by
+// 신규: the next booking carries none of its marks and is stored VIP_YN N.
+// A booking is a VIP through its register alone: the VIP booking changed
+// with its box unticked stays one.
+TEST_P(HotelBookingTest, ANewBookingAfterAVipBookingCarriesNoneOfItsMarks)
+{
+    for (const int leave : {int(Qt::Key_F8), int(Qt::Key_F5)}) {
+        SCOPED_TRACE(leave == Qt::Key_F8 ? "F8" : "F5");
+        auto s = open();
+        searchMember(*s);
+        const QString vip = book(*s);
+        ASSERT_FALSE(vip.isEmpty()) << prompter.last().toStdString();
+        exec(QStringLiteral("UPDATE CA010MS SET VIP_YN = 'Y', TAX_YN = 'N', AUTO_CANCEL_YN = 'Y' WHERE RSV_NO = '%1'")
+                 .arg(vip));
+        exec(QStringLiteral("INSERT INTO CA060MS (SEQ_NO, RSV_NO, GREETING, CHECKIN_DATE, CANCEL_YN) VALUES "
+                            "((SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM CA060MS), '%1', '주최', '%2', 'N')")
+                 .arg(vip, date(10)));
+        int popups = 0;
+        prompter.onModal = [&popups](QDialog &) {
+            ++popups;
+            return int(QDialog::Rejected);
+        };
+        selectRow(*s, vip);
+        s->hotel->rgrPreRsvDblClick();
+        ASSERT_EQ(popups, 1);
+        ASSERT_TRUE(named<widgets::CheckBox>(*s, "ckbVipYn")->isChecked());
+        ASSERT_FALSE(named<widgets::CheckBox>(*s, "ckbTaxYn")->isChecked());
+
+        key(*s, leave);
+        if (leave == Qt::Key_F8) searchMember(*s);
+        EXPECT_FALSE(named<widgets::CheckBox>(*s, "ckbVipYn")->isChecked());
+        EXPECT_FALSE(named<widgets::CheckBox>(*s, "ckbAutoCanCelYn")->isChecked());
+        EXPECT_TRUE(named<widgets::CheckBox>(*s, "ckbTaxYn")->isChecked()) << "as a new booking starts it";
+        const QString fresh = book(*s);
+        ASSERT_FALSE(fresh.isEmpty()) << prompter.last().toStdString();
+        EXPECT_EQ(popups, 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT VIP_YN || TAX_YN || AUTO_CANCEL_YN FROM CA010MS WHERE RSV_NO = '%1'")
+                             .arg(fresh)),
+                  QStringLiteral("NYN"));
+
+        selectRow(*s, vip);
+        s->hotel->rgrPreRsvDblClick();
+        named<widgets::CheckBox>(*s, "ckbVipYn")->setChecked(false);
+        key(*s, Qt::Key_F4);
+        enterGuest(*s);
+        save(*s);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT VIP_YN || CHANGE_SEQ FROM CA010MS WHERE RSV_NO = '%1'").arg(vip)),
+                  QStringLiteral("Y1"));
+        prompter.onModal = nullptr;
+        exec("DELETE FROM CA060MS");
+    }
+}
+
+// The guest's name and telephone, typed and left, are disabled with the rest
+// of the form by F8 and look it: no field keeps the colour it had while it
+// could be typed in.
+TEST_P(HotelBookingTest, FieldsTypedInLookDisabledAfterF8)
+{
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("2"));
+    key(*s, Qt::Key_F4);
+    auto *name = named<widgets::Edit>(*s, "wedGuestName");
+    auto *tel = named<widgets::Edit>(*s, "wmeGuestTelNo");
+    ASSERT_TRUE(name->isEnabled());
+    ASSERT_TRUE(showActive(s.get())); // the check's progress window took the activation
+    for (widgets::Edit *field : {name, tel}) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, QStringLiteral("0336101234"));
+    }
+    QTest::keyClick(tel, Qt::Key_Tab);
+    key(*s, Qt::Key_F8);
+    const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::Base);
+    for (widgets::Edit *field : {name, tel}) {
+        EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+        EXPECT_EQ(field->palette().color(QPalette::Disabled, QPalette::Base), disabled)
+            << field->objectName().toStdString();
+    }
+}
 
 NUVE_DB_TEST(HotelBookingTest);
 

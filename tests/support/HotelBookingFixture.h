@@ -115,6 +115,13 @@ protected:
         named<widgets::Edit>(s, "wedAcceptTelNo")->setText(QStringLiteral("010-9876-5432"));
     }
 
+    // The canceller of a cancel, typed: the fields start empty.
+    static void enterCanceller(TfrmCAI010 &s)
+    {
+        named<widgets::Edit>(s, "wedAcceptName")->setText(QStringLiteral("박취소"));
+        named<widgets::Edit>(s, "wedAcceptTelNo")->setText(QStringLiteral("010-2222-3333"));
+    }
+
     // A hot key; a progress window may have taken the activation offscreen.
     void key(TfrmCAI010 &s, int k)
     {
