@@ -402,6 +402,38 @@ TEST_P(LotteryScreensTest, RoundRegisterSavesANewRoundAndLocksATransferredOne)
     EXPECT_TRUE(popupSaveOff);
 }
 
+// A screen left open while the round is transferred on another tab: 취소 and
+// 조회 show the round as stored now, closed to every change.
+TEST_P(LotteryScreensTest, RoundScreensShowATransferOfAnotherTabOnTheirNextSearch)
+{
+    makeRound(10, 19);
+    const auto transferredElsewhere = [&](QWidget *s, const char *name) {
+        exec("UPDATE CF010MS SET STATUS_CODE = '01'");
+        press(s, Qt::Key_F3);
+        exec("UPDATE CF010MS SET STATUS_CODE = '04'");
+        prompter.answers = {true};
+        press(s, Qt::Key_F8);
+        press(s, Qt::Key_F3);
+        EXPECT_TRUE(s->findChild<QLabel *>(u"lblRemarks"_s)->isVisible()) << name;
+        EXPECT_FALSE(s->findChild<QPushButton *>(u"bbtSave"_s)->isEnabled()) << name;
+    };
+    auto cfi010 = open<TfrmCFI010>();
+    transferredElsewhere(cfi010.get(), "CFI010");
+    EXPECT_EQ(cfi010->wlbStatusCode->text(), scalar(u"SELECT STATUS_CODE_NAME FROM CF001VE"_s));
+    EXPECT_NE(cfi010->wlbStatusCode->text(), u"접수"_s);
+    for (QPushButton *b : {cfi010->bbtAdd, cfi010->bbtDelete})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+
+    auto cfi020 = open<TfrmCFI020>();
+    transferredElsewhere(cfi020.get(), "CFI020");
+    EXPECT_FALSE(cfi020->bbtAdd->isEnabled());
+
+    auto cfi040 = open<TfrmCFI040>();
+    cfi040->wcbUpjangCode->setCode(u"1002"_s);
+    transferredElsewhere(cfi040.get(), "CFI040");
+    EXPECT_FALSE(cfi040->bbtSet->isEnabled());
+}
+
 // A new round with a criterion, saved while another desk holds the row the
 // criterion's number is taken from (PostgreSQL: met after the round's own
 // statements; SQLite: the file's write lock, met at the start). Let go in
