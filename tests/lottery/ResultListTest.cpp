@@ -494,6 +494,7 @@ TEST_P(ResultListTest, TheLetterPrintsEachWishOfTheHotelWithItsReservation)
     const QString text = pdfText(pdf);
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 4) << text.toStdString();
+    EXPECT_TRUE(pages[0].contains(u"예약사무소 : 033-610-2000"_s)) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(u"인천 연수구"_s)) << "no zip code sorts first";
     EXPECT_TRUE(pages[3].contains(u"대구 수성구"_s)) << "letters list corporate members without a mobile";
     const QString &first = pages[1];
@@ -510,6 +511,22 @@ TEST_P(ResultListTest, TheLetterPrintsEachWishOfTheHotelWithItsReservation)
     // The address over 35 characters goes on to the second line before address2.
     EXPECT_TRUE(first.contains(u"일이삼사오육칠팔구십 리조트단지"_s)) << first.toStdString();
     EXPECT_TRUE(first.contains(u"101동 3층"_s)) << first.toStdString();
+
+    // Without the office's telephone no letter is shown to be printed.
+    exec("UPDATE ZX010MS SET ITEM1 = '' WHERE HEAD = 'Z0090' AND DETAIL = 'RSV_TEL'");
+    bool previewed = false;
+    report::setModalRunner([&previewed](QDialog &) {
+        previewed = true;
+        return 0;
+    });
+    prompter.clear();
+    framework::runAction([&] { s->bbtPreviewClick(); });
+    report::setModalRunner(nullptr);
+    EXPECT_FALSE(previewed);
+    EXPECT_EQ(
+        prompter.texts(u"error"_s),
+        QStringList{u"안내문 설정 '예약사무소 전화번호'(공통코드 Z0090 RSV_TEL)이(가) 비어 있어 보낼 수 없습니다. "
+                    u"설정한 뒤 다시 하십시오."_s});
 }
 
 TEST_P(ResultListTest, EachLetterSelectsItsOwnApplications)
@@ -613,8 +630,8 @@ TEST_P(ResultNoticeTest, TickedApplicationsGetTheirReservationsWithoutAQuestion)
         text1.contains(u"[1희망일] : 예약번호 %1   %2 3박 골드타입 금액         100,000원(최초1박요금) \r\n"_s.arg(
             rsv1.mid(2), in.toString(u"yyyy-MM-dd"_s))))
         << text1.toStdString();
-    EXPECT_TRUE(text1.contains(u" 790"_s + rsv1 + u"001 (입금기한 "_s + dueDay.toString(u"yyyy년 MM월 dd일"_s) +
-                               u" 17:00까지) 미입금시 자동취소\r\n"_s))
+    EXPECT_TRUE(text1.contains(u"가상계좌 : 한빛은행 790"_s + rsv1 + u"001 (입금기한 "_s +
+                               dueDay.toString(u"yyyy년 MM월 dd일"_s) + u" 17:00까지) 미입금시 자동취소\r\n"_s))
         << text1.toStdString();
     EXPECT_TRUE(text1.contains(u"[2희망일] : 비확정\r\n\r\n \r\n[3희망일] : 비확정\r\n"_s));
     EXPECT_FALSE(text1.contains(u"2020"_s));
@@ -668,6 +685,19 @@ TEST_P(ResultNoticeTest, ACancelledStayIsNotOfferedForPayment)
     EXPECT_FALSE(text1.contains(rsv1.mid(2))) << text1.toStdString();
     EXPECT_FALSE(text1.contains(u"가상계좌 : "_s)) << text1.toStdString();
     EXPECT_TRUE(sent(u"01033334444"_s).contains(u"가상계좌 : "_s)) << "the other winner's stay is still offered";
+}
+
+// The bank of the virtual accounts is the site's: left empty, nothing is
+// sent and the setting is named.
+TEST_P(ResultNoticeTest, AnEmptyBankSettingStopsThePassByName)
+{
+    exec("UPDATE ZX010MS SET ITEM1 = NULL WHERE HEAD = 'Z0090' AND DETAIL = 'BANK_NAME'");
+    auto s = listed();
+    framework::runAction([&] { s->SpeedButton2Click(); });
+    EXPECT_EQ(prompter.texts(u"error"_s),
+              QStringList{u"안내문 설정 '가상계좌 은행'(공통코드 Z0090 BANK_NAME)이(가) 비어 있어 보낼 수 없습니다. "
+                          u"설정한 뒤 다시 하십시오."_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS"_s), u"0"_s);
 }
 
 TEST_P(ResultNoticeTest, ABlankPhoneStopsThePassBeforeAnythingIsSent)
