@@ -16,7 +16,9 @@
 #include "platform/db/SavepointGuard.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/EditorWarnings.h"
 #include "tests/support/GridColumn.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/HeldRow.h"
 
 #include <QApplication>
@@ -311,6 +313,43 @@ TEST_P(LotteryScreensTest, IntakeGoesOnToTheNextApplicationFromTheKeys)
     prompter.clear();
     press(s.get(), Qt::Key_F4);
     EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"최대 희망차수(3)를 초과할 수 없습니다."_s});
+}
+
+// Wishes typed with the keys and the mouse: a refused edit that goes back to
+// the wish above, and a room type copied to every wish, close the cell's
+// editor once, without Qt's warning, and keep what the rules leave.
+TEST_P(LotteryScreensTest, IntakeEditsEndedByKeysOrARefusalCloseTheirEditorOnce)
+{
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
+    auto s = open<TfrmCFI020>();
+    ASSERT_TRUE(showActive(s.get()));
+    press(s.get(), Qt::Key_F3);
+    leave(s->wedMemberNo, u"0020000200"_s);
+    widgets::Grid &g = *s->rgrDetail;
+    ASSERT_EQ(g.rowCount(), 3);
+    const int in = g.columnIndex(u"CHECKIN_DATE"_s), nights = g.columnIndex(u"NIGHTS"_s),
+              room = g.columnIndex(u"ROOM_TYPE"_s);
+    EditorWarnings warnings;
+    typeIntoCell(g, 0, in, date(12));
+    pressKey(Qt::Key_Tab);
+    typeIntoCell(g, 0, nights, u"1"_s);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(g.text(0, u"CHECKOUT_DATE"_s), date(13));
+
+    prompter.clear();
+    typeIntoCell(g, 2, nights, u"1"_s);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"상위차수을(를) 먼저 입력하십시오."_s});
+    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_TRUE(g.text(2, u"NIGHTS"_s).isEmpty());
+
+    const QString first = g.text(0, u"ROOM_TYPE"_s);
+    typeIntoCell(g, 1, room, QString());
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(gridColumn(g, u"ROOM_TYPE"_s), QStringList(3, first)) << "every wish keeps wish 1's room type";
+    EXPECT_TRUE(warnings.seen().isEmpty()) << warnings.seen().join(u'|').toStdString();
 }
 
 // A member whose product takes no part in the lottery is told so at once;
