@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using framework::make;
 
@@ -107,4 +109,19 @@ void TfrmCFH005::bbtSaveClick()
 void TfrmCFH005::bbtCloseClick()
 {
     framework::finishHosted(*this, ModalResult, QDialog::Rejected);
+}
+
+// Wins taken away are sent first: a win moved to another wish of the same
+// nights does not meet the win it replaces.
+void TfrmCFH005::SaveGridRows(widgets::Grid *grid, framework::ShadowGrid &shadow, db::StoredProc &proc)
+{
+    qsizetype win = -1;
+    for (qsizetype i = 0; i < shadow.titles.size() && win < 0; ++i)
+        if (shadow.titles.at(i).compare(u"AWIN_YN"_s, Qt::CaseInsensitive) == 0) win = i;
+    framework::ShadowGrid ordered = shadow;
+    if (win >= 0)
+        std::stable_partition(ordered.rows.begin(), ordered.rows.end(), [win](const framework::ShadowRow &r) {
+            return r.cells.value(win).trimmed().toUpper() != u"Y"_s;
+        });
+    TfrmCZI010::SaveGridRows(grid, ordered, proc);
 }

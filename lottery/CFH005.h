@@ -29,4 +29,5 @@ public:
 
 protected:
     void FormShow() override;
+    void SaveGridRows(widgets::Grid *grid, framework::ShadowGrid &shadow, db::StoredProc &proc) override;
 };

@@ -174,6 +174,11 @@ void TfrmCFI010::bbtSearchClick()
                      " ORDER BY d1.lot_code, z1.item3"_s);
     qryDetail.setParam(u"lot_cnt"_s, SafeStrToInt64(lot));
     TfrmCZI020::bbtSearchClick();
+    if (!wlbLotCnt->text().isEmpty())
+        showRound(lottery::storedRound({.LotCnt = lot,
+                                        .LotCntName = wlbLotCnt->text(),
+                                        .StatusCode = StatusCode,
+                                        .StatusCodeName = wlbStatusCode->text()}));
     EditLotCnt = wlbLotCnt->text().isEmpty() ? QString() : lot;
     if (EditLotCnt.isEmpty()) {
         // A new round takes the first tie-break rule of each combo.

@@ -547,6 +547,7 @@ void TfrmCFI020::bbtSearchClick()
         ShowErrorBox(lottery::NoRoundText);
         ErrFocus(wedLotCnt);
     }
+    showRound(lottery::storedRound(Round), false);
     const qint64 lot = keyNumber(Round.LotCnt);
     const qint64 accept = keyNumber(wedAcceptNo->text());
     AcceptNo = wlbAcceptNo->text().isEmpty() ? QString() : QString::number(accept);

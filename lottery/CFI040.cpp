@@ -189,6 +189,7 @@ void TfrmCFI040::bbtSearchClick()
         ShowErrorBox(lottery::NoRoundText);
         ErrFocus(wedLotCnt);
     }
+    showRound(lottery::storedRound(Round));
     const bool product = m_variant.product;
     qryDetail.close();
     qryDetail.clearParams();

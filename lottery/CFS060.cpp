@@ -145,7 +145,8 @@ void TfrmCFS060::SpeedButton2Click()
     if (!cdsQuery->isActive()) return;
     rgrGrid->post();
     db::Database &database = qryQuery.database();
-    const notices::NoticeSettings settings = notices::ReadNoticeSettings();
+    const notices::NoticeSettings settings = notices::ReadNoticeSettings(database);
+    notices::RequireSiteTexts(settings, {QStringLiteral("BANK_NAME")});
     const int sms = cdsQuery->fieldIndex(QStringLiteral("SMS"));
     const int name = cdsQuery->fieldIndex(QStringLiteral("MEMBER_NAME"));
     const int mobile = cdsQuery->fieldIndex(QStringLiteral("MOBILE_NO"));

@@ -210,9 +210,9 @@ QString TfrmCFS061::listSql() const
     return {};
 }
 
-QStringList TfrmCFS061::noticeLines() const
+QStringList TfrmCFS061::noticeLines()
 {
-    const notices::NoticeSettings::Lottery s = notices::ReadNoticeSettings().lottery;
+    const notices::NoticeSettings s = notices::ReadNoticeSettings(qryQuery.database());
     if (m_kind == Kind::Invitation) return lottery::InvitationNotice(Round, s);
     return lottery::ExtraBookingNotice(Round, s);
 }
@@ -248,7 +248,9 @@ void TfrmCFS061::CheckBox1Click()
 void TfrmCFS061::SpeedButton2Click()
 {
     if (!cdsQuery->isActive()) return;
-    const notices::NoticeSettings::Lottery settings = notices::ReadNoticeSettings().lottery;
+    const notices::NoticeSettings settings = notices::ReadNoticeSettings(qryQuery.database());
+    notices::RequireSiteTexts(settings, m_kind == Kind::Invitation ? lottery::InvitationNoticeSiteTexts()
+                                                                   : lottery::ExtraBookingNoticeSiteTexts());
     // What the memo holds now, edits included.
     const QString text = notices::LmsMemoText(lms_text->toPlainText());
     QList<notices::LmsText> texts;
@@ -265,7 +267,7 @@ void TfrmCFS061::SpeedButton2Click()
         }
         phone.remove(u'-');
         phone.remove(u'.');
-        texts.push_back({.phone = phone, .text = text, .rsvNo = settings.bulkRsvNo});
+        texts.push_back({.phone = phone, .text = text, .rsvNo = settings.lottery.bulkRsvNo});
     }
     if (texts.isEmpty()) {
         ShowInfoBox(u"전송할 대상을 선택하십시오."_s);

@@ -54,7 +54,7 @@ protected:
 private:
     bool sendsLms() const { return m_kind == Kind::NonApplicants || m_kind == Kind::Invitation; }
     QString listSql() const;
-    QStringList noticeLines() const;
+    QStringList noticeLines();
     void buildDmPanel(const QString &counts);
     Kind m_kind;
 };

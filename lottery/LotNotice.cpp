@@ -51,8 +51,9 @@ QString LongDate(const QString &date8)
         .arg(LotYoil(date8));
 }
 
-QStringList ExtraBookingNotice(const HeldRound &round, const notices::NoticeSettings::Lottery &s)
+QStringList ExtraBookingNotice(const HeldRound &round, const notices::NoticeSettings &settings)
 {
+    const notices::NoticeSettings::Lottery &s = settings.lottery;
     const QString season = SeasonTitle(round);
     const QDate result = day(round.PublishDate);
     const auto extra = [&](int n) {
@@ -70,7 +71,8 @@ QStringList ExtraBookingNotice(const HeldRound &round, const notices::NoticeSett
             u"1."_s + extra(0) + u" : 서면예약 미신청회원 또는 비확정 회원"_s,
             u"2."_s + extra(1) + u" : 모든회원(예약변경,취소 가능)"_s,
             u"3."_s + extra(2) + u" : 우대권("_s + s.peakNote + u") 잔여객실에 한함"_s,
-            u"4.신청방법 : ☎ "_s + s.rsvTel + u"(ARS 1번) 또는 인터넷홈페이지 "_s + s.homepage + u"(선착순예약)"_s,
+            u"4.신청방법 : ☎ "_s + settings.rsvTel + u"(ARS 1번) 또는 인터넷홈페이지 "_s + s.homepage +
+                u"(선착순예약)"_s,
             u" "_s,
             u"■리모델링 요금 안내"_s,
             u"1.주중 : 실버15천원, 골드20천원, 로얄 25천원(박당) "_s,
@@ -80,8 +82,9 @@ QStringList ExtraBookingNotice(const HeldRound &round, const notices::NoticeSett
             u"※ 수신거부 : "_s + s.optOutTel};
 }
 
-QStringList InvitationNotice(const HeldRound &round, const notices::NoticeSettings::Lottery &s)
+QStringList InvitationNotice(const HeldRound &round, const notices::NoticeSettings &settings)
 {
+    const notices::NoticeSettings::Lottery &s = settings.lottery;
     const QString season = SeasonTitle(round);
     const QDate from = day(round.CheckDateFrom);
     const QDate to = day(round.CheckDateTo);
@@ -114,9 +117,19 @@ QStringList InvitationNotice(const HeldRound &round, const notices::NoticeSettin
         u"1. 접수기간 : %1 ~ %2까지"_s.arg(LongDate(round.AcceptDateFrom), until),
         u"2. 접수방법 : NuveKorvel리조트 홈페이지-마이페이지에서 신청가능("_s + s.homepage + u")"_s,
         u"3. 추첨결과통보 : %1, 문자 및 홈페이지 공지"_s.arg(LongDate(round.PublishDate)),
-        u"4. 문의사항 : 전화 "_s + s.rsvTel,
+        u"4. 문의사항 : 전화 "_s + settings.rsvTel,
         u" "_s,
         u"※ 수신거부 : "_s + s.optOutTel2};
+}
+
+QStringList ExtraBookingNoticeSiteTexts()
+{
+    return {u"RSV_TEL"_s, u"HOMEPAGE"_s, u"OPT_OUT_TEL"_s};
+}
+
+QStringList InvitationNoticeSiteTexts()
+{
+    return {u"HOMEPAGE"_s, u"RSV_TEL"_s, u"OPT_OUT_TEL2"_s};
 }
 
 } // namespace lottery

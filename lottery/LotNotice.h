@@ -18,8 +18,11 @@ QString SeasonTitle(const HeldRound &round);
 QString LongDate(const QString &date8);
 
 // Additional booking days after the round, to members who did not apply.
-QStringList ExtraBookingNotice(const HeldRound &round, const notices::NoticeSettings::Lottery &s);
+QStringList ExtraBookingNotice(const HeldRound &round, const notices::NoticeSettings &settings);
 // The invitation to apply in the round.
-QStringList InvitationNotice(const HeldRound &round, const notices::NoticeSettings::Lottery &s);
+QStringList InvitationNotice(const HeldRound &round, const notices::NoticeSettings &settings);
+// The site texts each of the two carries.
+QStringList ExtraBookingNoticeSiteTexts();
+QStringList InvitationNoticeSiteTexts();
 
 } // namespace lottery

@@ -49,6 +49,13 @@ HeldRound lookUpRound(const QString &typed, bool force)
     return held;
 }
 
+HeldRound storedRound(const HeldRound &held)
+{
+    if (!held.valid()) return held;
+    const HeldRound now = lookUpRound(held.LotCnt, false);
+    return now.valid() ? now : held;
+}
+
 bool isRedWeekday(const QString &day)
 {
     const QString t = day.trimmed();

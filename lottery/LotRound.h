@@ -48,6 +48,9 @@ struct HeldRound {
 // when no round is shown yet and the field is not empty; forced from the
 // companion button. Empty when nothing was found or the popup was closed.
 HeldRound lookUpRound(const QString &typed, bool force);
+// The round as the database holds it now, for a search: another tab may have
+// run or transferred it since it was looked up. `held` when it is gone.
+HeldRound storedRound(const HeldRound &held);
 
 // What the lottery's lists say when they cannot be read, before the error.
 inline const QString ListReadFailedText = QStringLiteral("공통코드를 읽지 못했습니다.\r\r");

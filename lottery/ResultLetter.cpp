@@ -1,6 +1,6 @@
 #include "lottery/ResultLetter.h"
 
-#include "notices/Notice.h"
+#include "notices/NoticeSettings.h"
 #include "platform/db/Query.h"
 
 using report::ReportBand;
@@ -88,8 +88,8 @@ void LotLetter::buildHeader()
     auto *page = place<report::ReportSysData>(b, QStringLiteral("qrsPage"), 12.2, Anchor::Right, 164.0, 12, 10, false,
                                               report::ReportSysData::Kind::PageNumber);
     page->font = QFont(QStringLiteral("Arial"), 10);
-    place<ReportLabel>(b, QStringLiteral("qrlOffice"), 25.4, Anchor::Left, 5.0, 90, 11, false,
-                       QStringLiteral("예약사무소 : ") + notices::ReadNoticeSettings().rsvTel);
+    qrlOffice = place<ReportLabel>(b, QStringLiteral("qrlOffice"), 25.4, Anchor::Left, 5.0, 90, 11, false,
+                                   QStringLiteral("예약사무소 : "));
     if (m_setup.splitAddress) {
         place<ReportField>(b, QStringLiteral("qrdAddress1"), 38.4, Anchor::Right, 162.2, 110, 10, false,
                            QStringLiteral("address1"));
@@ -130,6 +130,10 @@ void LotLetter::buildDetail()
 
 void LotLetter::Open(db::Database &database, const LetterSearch &search)
 {
+    // The office's telephone is the site's: no letter goes out without it.
+    const notices::NoticeSettings settings = notices::ReadNoticeSettings(database);
+    notices::RequireSiteTexts(settings, {QStringLiteral("RSV_TEL")});
+    qrlOffice->caption = QStringLiteral("예약사무소 : ") + settings.rsvTel;
     // Variant 1: corporate memberships of products E and H, and every other
     // product; variant 2: personal memberships of E and H.
     const QString membership =

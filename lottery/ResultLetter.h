@@ -50,6 +50,7 @@ public:
     report::Report *qrpReport = nullptr;
     report::ReportBand *GroupHeaderBand1 = nullptr;
     report::ReportBand *DetailBand1 = nullptr;
+    report::ReportLabel *qrlOffice = nullptr;
     report::ReportData cdsQuery;
 
 protected:

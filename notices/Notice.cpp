@@ -1,9 +1,5 @@
 #include "notices/Notice.h"
 
-#include "common/Globals.h"
-
-#include <QSettings>
-
 namespace notices
 {
 
@@ -100,53 +96,6 @@ QStringList contactBlock(const NoticeSettings &s)
 }
 
 } // namespace
-
-NoticeSettings ReadNoticeSettings()
-{
-    const QSettings ini(shared::ExePath + QStringLiteral("Main.ini"), QSettings::IniFormat);
-    const auto v = [&ini](const char *key) {
-        return ini.value(QStringLiteral("NOTICE/") + QLatin1String(key)).toString();
-    };
-    NoticeSettings s;
-    s.bankName = v("BANK_NAME");
-    s.rsvTel = v("RSV_TEL");
-    s.helvoRsvTel = v("HELVO_RSV_TEL");
-    s.checkinTel = v("CHECKIN_TEL");
-    s.helvoCheckinTel = v("HELVO_CHECKIN_TEL");
-    s.housekeepingTel = v("HOUSEKEEPING_TEL");
-    s.restaurant = v("RESTAURANT");
-    s.restaurantTel = v("RESTAURANT_TEL");
-    s.partnerName = v("PARTNER_NAME");
-    s.partnerTel = v("PARTNER_TEL");
-    s.partnerLink = v("PARTNER_LINK");
-    s.golfRsvTel = v("GOLF_RSV_TEL");
-    s.golfFrontTel = v("GOLF_FRONT_TEL");
-    s.golfFax = v("GOLF_FAX");
-
-    NoticeSettings::Lottery &lot = s.lottery;
-    lot.seasonTitle = ini.value(QStringLiteral("LOTTERY/SEASON_TITLE")).toString().trimmed();
-    lot.dueTime = ini.value(QStringLiteral("LOTTERY/DEPOSIT_DUE_TIME"), lot.dueTime).toString().trimmed();
-    // The bulk notices' values keep their defaults where the site left them empty.
-    const auto take = [&ini](const char *key, QString &into) {
-        const QString value = ini.value(QStringLiteral("LOTTERY/") + QLatin1String(key)).toString();
-        if (!value.isEmpty()) into = value;
-    };
-    take("RSV_TEL", lot.rsvTel);
-    take("HOMEPAGE", lot.homepage);
-    take("OPT_OUT_TEL", lot.optOutTel);
-    take("OPT_OUT_TEL2", lot.optOutTel2);
-    take("BULK_RSV_NO", lot.bulkRsvNo);
-    take("PEAK_NOTE", lot.peakNote);
-    QString days;
-    take("EXTRA_DAYS", days);
-    if (!days.isEmpty()) {
-        QList<int> parsed;
-        for (const QString &d : days.split(u',', Qt::SkipEmptyParts))
-            parsed << d.trimmed().toInt();
-        lot.extraDays = parsed;
-    }
-    return s;
-}
 
 QString RoomTypeWord(const QString &code)
 {

@@ -2,25 +2,35 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+
+namespace db
+{
+class Database;
+}
 
 namespace notices
 {
 
 // What the deployment puts into the notices' texts and callbacks.
-//   The reservation notices' texts: "Main.ini" [NOTICE] beside the program,
-//   BANK_NAME, RSV_TEL, HELVO_RSV_TEL, CHECKIN_TEL, HELVO_CHECKIN_TEL,
-//   HOUSEKEEPING_TEL, RESTAURANT, RESTAURANT_TEL, PARTNER_NAME, PARTNER_TEL,
-//   PARTNER_LINK, GOLF_RSV_TEL, GOLF_FRONT_TEL, GOLF_FAX (ReadNoticeSettings).
+//   The site's texts, for every notice and letter alike, in one place: the
+//   common codes of head SiteTextHead, one detail per text (DETAIL the key,
+//   DETAIL_NAME what the text is, ITEM1 the text), read by
+//   ReadNoticeSettings. The reservation notices: BANK_NAME (the bank that
+//   keeps the virtual accounts), RSV_TEL (the reservation office),
+//   HELVO_RSV_TEL, CHECKIN_TEL, HELVO_CHECKIN_TEL, HOUSEKEEPING_TEL,
+//   RESTAURANT, RESTAURANT_TEL, PARTNER_NAME, PARTNER_TEL, PARTNER_LINK,
+//   GOLF_RSV_TEL, GOLF_FRONT_TEL, GOLF_FAX. The lottery's notices besides:
+//   HOMEPAGE, OPT_OUT_TEL (수신거부 of the additional booking days),
+//   OPT_OUT_TEL2 (수신거부 of the invitation), SEASON_TITLE (empty: the
+//   round's name) and DEPOSIT_DUE_TIME for the result notice, BULK_RSV_NO
+//   (the reservation number the bulk notices are sent under), EXTRA_DAYS
+//   (the additional booking days after the result date, e.g. "1,2,3") and
+//   PEAK_NOTE (the days the preference coupons exclude).
 //   The reservation lists' room table: two callback numbers and the named
 //   hotel's own names of its twelve room types (notices::noticeSettings()).
-//   The lottery's notices: "Main.ini" [LOTTERY], SEASON_TITLE (empty: the
-//   round's name) and DEPOSIT_DUE_TIME for the result notice; RSV_TEL,
-//   HOMEPAGE, OPT_OUT_TEL, OPT_OUT_TEL2, BULK_RSV_NO (the reservation number
-//   the bulk notices are sent under), EXTRA_DAYS (the additional booking days
-//   after the result date, e.g. "1,2,3") and PEAK_NOTE (the days the
-//   preference coupons exclude) for the bulk notices.
 struct NoticeSettings {
     QString bankName, rsvTel, helvoRsvTel, checkinTel, helvoCheckinTel, housekeepingTel;
     QString restaurant, restaurantTel, partnerName, partnerTel, partnerLink;
@@ -33,15 +43,24 @@ struct NoticeSettings {
     struct Lottery {
         QString seasonTitle;
         QString dueTime = QStringLiteral("17:00");
-        QString rsvTel = QStringLiteral("1588-0000");
-        QString homepage = QStringLiteral("www.nuvekorvel.co.kr");
-        QString optOutTel = QStringLiteral("080-000-0000");
-        QString optOutTel2 = QStringLiteral("080-000-0001");
+        QString homepage, optOutTel, optOutTel2;
         QString bulkRsvNo = QStringLiteral("9900000000");
         QList<int> extraDays{1, 2, 3};
         QString peakNote = QStringLiteral("극성수기 제외");
     } lottery;
 };
-NoticeSettings ReadNoticeSettings();
+
+inline const QString SiteTextHead = QStringLiteral("Z0090");
+
+NoticeSettings ReadNoticeSettings(db::Database &database);
+
+// Refuses a notice or letter that would go out with one of these site texts
+// (keys as above) empty: the error box names the first such setting, and
+// the action stops.
+void RequireSiteTexts(const NoticeSettings &settings, const QStringList &keys);
+
+// Every site text the reservation notices of a hotel or a golf booking carry.
+QStringList HotelNoticeSiteTexts();
+QStringList GolfNoticeSiteTexts();
 
 } // namespace notices

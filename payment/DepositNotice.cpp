@@ -188,7 +188,7 @@ void DepositNotice::BuildNoticeText()
     const notices::NoticeMode mode = this->mode();
     const QString rsvNo = QStringLiteral("99") + m_desk.shownRsvNo();
     const notices::DepositRequest asked = deposit();
-    const notices::NoticeSettings settings = notices::ReadNoticeSettings();
+    const notices::NoticeSettings settings = notices::ReadNoticeSettings(m_qryRsv.database());
     QStringList lines;
     m_qryRsv.setSql(NoticeHotelSql);
     m_qryRsv.setParam(QStringLiteral("RSV_NO"), rsvNo);
@@ -269,6 +269,8 @@ void DepositNotice::sms_sendClick()
     m_desk.showStatus(QString());
     if (!canPress(sms_send)) Abort();
     refuseUnsoundRequest();
+    notices::RequireSiteTexts(notices::ReadNoticeSettings(m_desk.database()),
+                              m_isGolf ? notices::GolfNoticeSiteTexts() : notices::HotelNoticeSiteTexts());
     const std::optional<QString> phone = sendPhone();
     if (!phone) {
         // Nothing goes out from here, so nothing may be reported as sent.

@@ -1198,6 +1198,10 @@ void Grid::keyPressEvent(QKeyEvent *event)
 
 void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // A handler of the editor's commit that moved the cursor closed it then;
+    // the key or click that committed it closes it again afterwards.
+    if (editor && editor == m_closedEditor) return;
+    m_closedEditor = editor;
     QTableView::closeEditor(editor, hint);
     // Enter in an editor submits it; moving on is the grid's part.
     if (m_enterMoves && hint == QAbstractItemDelegate::SubmitModelCache) moveToNextCell();

@@ -3,6 +3,7 @@
 #include "platform/widgets/GridModel.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -225,6 +226,7 @@ private:
     ColourFn m_textColour;
     CellTest m_bold;
     QPersistentModelIndex m_editOnRelease; // the clicked current cell, edited once the click is handled
+    QPointer<QWidget> m_closedEditor;      // the editor closed last, until it is gone: closed once
     int m_dirtyRow = -1;                   // key of the row changed and not yet posted
     int m_lastRow = -1;
     bool m_insertOnDown = false;

@@ -380,6 +380,9 @@ void wishSave(db::ProcCall &call)
     const QString dayAfterStay =
         QDate::fromString(to, QStringLiteral("yyyyMMdd")).addDays(1).toString(QStringLiteral("yyyyMMdd"));
     if (checkout > dayAfterStay) call.raise(QStringLiteral("퇴실일자는 투숙기간내에 있어야 합니다."));
+    // The application holds one room a night at most, whichever wish wins.
+    if (const QString other = lotteryWishOverlap(call, lot, acceptNo, wish, checkin, checkout, false); !other.isEmpty())
+        call.raise(QStringLiteral("제%1희망의 숙박일이 %2과(와) 겹칩니다. 확인하십시오.").arg(wish).arg(other));
 
     QList<std::pair<QString, QVariant>> values = key;
     values += {{QStringLiteral("U"), upjang},

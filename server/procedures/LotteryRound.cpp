@@ -70,4 +70,24 @@ QList<db::ProcParamDecl> lotteryRunParams()
     return inParams({{QStringLiteral("ALOT_CNT"), 0}}) + auditInputs();
 }
 
+QString lotteryWishOverlap(const db::ProcCall &call, qint64 lot, qint64 acceptNo, qint64 wish, const QString &checkin,
+                           const QString &checkout, bool wonOnly)
+{
+    db::Query q = call.query(
+        QStringLiteral("SELECT WISH_CNT, CHECKIN_DATE, NIGHTS FROM CF020DT WHERE LOT_CNT = :L AND ACCEPT_NO = :A AND "
+                       "WISH_CNT <> :W AND CHECKIN_DATE < :CO AND CHECKOUT_DATE > :CI") +
+        (wonOnly ? QStringLiteral(" AND WIN_YN = 'Y'") : QString()) + QStringLiteral(" ORDER BY WISH_CNT"));
+    q.setParam(QStringLiteral("L"), lot);
+    q.setParam(QStringLiteral("A"), acceptNo);
+    q.setParam(QStringLiteral("W"), wish);
+    q.setParam(QStringLiteral("CI"), checkin);
+    q.setParam(QStringLiteral("CO"), checkout);
+    q.open();
+    if (q.eof()) return {};
+    return QStringLiteral("제%1희망(%2, %3박)")
+        .arg(q.asString(QStringLiteral("WISH_CNT")).trimmed(),
+             shownDate8(q.asString(QStringLiteral("CHECKIN_DATE")).trimmed()),
+             q.asString(QStringLiteral("NIGHTS")).trimmed());
+}
+
 } // namespace server::procedures

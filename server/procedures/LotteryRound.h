@@ -37,4 +37,11 @@ int runLotterySql(const db::ProcCall &call, const QString &sql, qint64 lot,
 // The parameters of a run: the round and the audit values.
 QList<db::ProcParamDecl> lotteryRunParams();
 
+// One application holds one room a night: the first other wish of the
+// application (of its won wishes only, when wonOnly) whose nights meet
+// checkin..checkout (yyyymmdd, checkout not a night), named as
+// "제2희망(2027-03-01, 1박)"; empty when none does.
+QString lotteryWishOverlap(const db::ProcCall &call, qint64 lot, qint64 acceptNo, qint64 wish, const QString &checkin,
+                           const QString &checkout, bool wonOnly);
+
 } // namespace server::procedures

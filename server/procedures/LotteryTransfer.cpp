@@ -141,18 +141,17 @@ void chooseWholeViews(db::ProcCall &call, qint64 lot)
     }
 }
 
-// Every won wish of the round becomes a hotel reservation as the entry's save
+} // namespace
+
+// Every won wish chosen becomes a hotel reservation as the entry's save
 // makes it: the member's guest type and rates, the applicant reached on the
 // mobile (else the telephone) of the application, one row per night, the rooms
 // taken from the inventory, a history version, and a deposit row of the
 // first night's amount with its virtual account. The numbers come from the
-// allocator as one block each. The round is then "04".
-void transferRun(db::ProcCall &call)
+// allocator as one block each.
+int bookLotteryWishes(db::ProcCall &call, qint64 lot, const QString &wishes,
+                      const QList<std::pair<QString, QVariant>> &params, const QString &askedOn)
 {
-    const qint64 lot = lotteryRoundNo(call);
-    if (!call.db().tryLockWork(QStringLiteral("transfer:") + QString::number(lot))) call.raise(LotteryBusy);
-    holdOpenLotteryRound(call, lot, QStringLiteral("이미 예약으로 이관된 회차입니다."));
-
     runLotterySql(call, QStringLiteral("DELETE FROM CF060TM WHERE LOT_CNT = :L"), lot);
     runLotterySql(call, QStringLiteral("DELETE FROM CF061TM WHERE LOT_CNT = :L"), lot);
     const int won = runLotterySql(
@@ -160,9 +159,10 @@ void transferRun(db::ProcCall &call)
         QStringLiteral("INSERT INTO CF060TM (LOT_CNT, ACCEPT_NO, WISH_CNT, SEQ) SELECT D.LOT_CNT, D.ACCEPT_NO, "
                        "D.WISH_CNT, ROW_NUMBER() OVER (ORDER BY M.LOT_SEQ, D.ACCEPT_NO, D.WISH_CNT) FROM CF020DT D "
                        "JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO WHERE D.LOT_CNT = :L "
-                       "AND D.WIN_YN = 'Y'"),
-        lot);
-    if (won == 0) call.raise(QStringLiteral("당첨 확정된 희망차수가 없습니다. 추첨 확정 처리를 먼저 실행하십시오."));
+                       "AND D.WIN_YN = 'Y' AND (") +
+            wishes + u')',
+        lot, params);
+    if (won == 0) return 0;
     // The work table is empty at rest, and so are its statistics: without
     // fresh ones the planner loops over the nights for every won wish.
     db::refreshStatistics(call.db(), {QStringLiteral("CF060TM")});
@@ -285,13 +285,9 @@ void transferRun(db::ProcCall &call)
     syncUsageNights(call.db(), QStringLiteral("SELECT RSV_NO FROM CF060TM WHERE LOT_CNT = :L"),
                     {{QStringLiteral("L"), lot}});
 
-    // The deposits: the first night's amount, due a week after the results,
+    // The deposits: the first night's amount, due a week after it is asked,
     // into a virtual account of the reservation; asked, not yet used on a folio.
-    db::Query pub = call.query(QStringLiteral("SELECT PUBLISH_DATE FROM CF010MS WHERE LOT_CNT = :L"));
-    pub.setParam(QStringLiteral("L"), lot);
-    pub.open();
-    QDate due = QDate::fromString(pub.asString(QStringLiteral("PUBLISH_DATE")).trimmed(), QStringLiteral("yyyyMMdd"));
-    pub.close();
+    QDate due = QDate::fromString(askedOn, QStringLiteral("yyyyMMdd"));
     if (!due.isValid()) due = QDate::fromString(call.db().serverToday(), QStringLiteral("yyyyMMdd"));
     runLotterySql(
         call,
@@ -310,6 +306,26 @@ void transferRun(db::ProcCall &call)
         lot);
     runLotterySql(call, QStringLiteral("DELETE FROM CF061TM WHERE LOT_CNT = :L"), lot);
     runLotterySql(call, QStringLiteral("DELETE FROM CF060TM WHERE LOT_CNT = :L"), lot);
+    return won;
+}
+
+namespace
+{
+
+// The round's won wishes, all at once, due a week after the results; the
+// round is then "04".
+void transferRun(db::ProcCall &call)
+{
+    const qint64 lot = lotteryRoundNo(call);
+    if (!call.db().tryLockWork(QStringLiteral("transfer:") + QString::number(lot))) call.raise(LotteryBusy);
+    holdOpenLotteryRound(call, lot, QStringLiteral("이미 예약으로 이관된 회차입니다."));
+    db::Query pub = call.query(QStringLiteral("SELECT PUBLISH_DATE FROM CF010MS WHERE LOT_CNT = :L"));
+    pub.setParam(QStringLiteral("L"), lot);
+    pub.open();
+    const QString published = pub.asString(QStringLiteral("PUBLISH_DATE")).trimmed();
+    pub.close();
+    if (bookLotteryWishes(call, lot, QStringLiteral("1 = 1"), {}, published) == 0)
+        call.raise(QStringLiteral("당첨 확정된 희망차수가 없습니다. 추첨 확정 처리를 먼저 실행하십시오."));
     setLotteryStatus(call, lot, LotteryTransferred);
 }
 

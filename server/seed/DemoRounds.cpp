@@ -232,6 +232,7 @@ void demoLotteryApply(db::Database &db, const QDate &today, const QString &lot, 
         rooms.close();
         if (offered.isEmpty()) continue;
         const QStringList &room = offered[i % std::min<qsizetype>(2, offered.size())];
+        // No two wishes of an application share a night: the third comes after both others.
         for (int w = 0; w < 1 + i % 3; ++w)
             demoCall(db, QStringLiteral("PR_CFI020_02"),
                      {{QStringLiteral("ALOT_CNT"), lot},
@@ -241,7 +242,8 @@ void demoLotteryApply(db::Database &db, const QDate &today, const QString &lot, 
                       {QStringLiteral("AUPJANG_CODE"), room[0]},
                       {QStringLiteral("AROOM_TYPE"), room[1]},
                       {QStringLiteral("ACOMMODITY_TYPE"), room[2]},
-                      {QStringLiteral("ACHECKIN_DATE"), demoD8(today.addDays(stayFrom + (i + w * 3) % 6))},
+                      {QStringLiteral("ACHECKIN_DATE"),
+                       demoD8(today.addDays(stayFrom + (w < 2 ? (i + w * 3) % 6 : 8 + i % 2)))},
                       {QStringLiteral("ANIGHTS"), QString::number(1 + (i + w) % 2)}});
     }
 }

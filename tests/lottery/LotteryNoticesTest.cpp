@@ -172,6 +172,8 @@ TEST_P(LotteryNoticesTest, LmsStopsOnABlankNameAndSendsTheEditedMemoAfterOneQues
     ASSERT_EQ(lines.size(), 17);
     EXPECT_EQ(lines[0], u"[2027년 하계기간 객실 추가 예약 안내]"_s);
     EXPECT_EQ(lines[6], u"1.2027년 11월 17일(수) : 서면예약 미신청회원 또는 비확정 회원"_s);
+    EXPECT_EQ(lines[9], u"4.신청방법 : ☎ 033-610-2000(ARS 1번) 또는 인터넷홈페이지 www.nuvekorvel.co.kr(선착순예약)"_s);
+    EXPECT_EQ(lines[16], u"※ 수신거부 : 080-610-2000"_s) << "the site's number, not a placeholder";
 
     s->CheckBox1->click();
     framework::runAction([&] { s->SpeedButton2Click(); });
@@ -193,6 +195,16 @@ TEST_P(LotteryNoticesTest, LmsStopsOnABlankNameAndSendsTheEditedMemoAfterOneQues
     EXPECT_EQ(prompter.last(), u"문자 전송이 완료되었습니다"_s);
     EXPECT_EQ(joined(u"SELECT DEST_NO || '|' || MSG_CONTENTS || '|' || APP_ETC3 FROM SMSQ_SEND_LOG@LMS"_s),
               u"01011110001|첫 줄\r\n둘째 줄\r\n|9900000000"_s);
+
+    // An opt-out number left empty stops the notice by name, before anything goes.
+    exec("UPDATE ZX010MS SET ITEM1 = NULL WHERE HEAD = 'Z0090' AND DETAIL = 'OPT_OUT_TEL'");
+    prompter.clear();
+    framework::runAction([&] { s->SpeedButton2Click(); });
+    EXPECT_EQ(
+        prompter.texts(u"error"_s),
+        QStringList{u"안내문 설정 '수신거부 전화번호'(공통코드 Z0090 OPT_OUT_TEL)이(가) 비어 있어 보낼 수 없습니다. "
+                    u"설정한 뒤 다시 하십시오."_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS"_s), u"1"_s);
 }
 
 TEST_P(LotteryNoticesTest, DmRegistrationChecksTheCountAndReplacesARepeatedSequence)

@@ -16,7 +16,9 @@
 #include "platform/db/SavepointGuard.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/EditorWarnings.h"
 #include "tests/support/GridColumn.h"
+#include "tests/support/GridTyping.h"
 #include "tests/support/HeldRow.h"
 
 #include <QApplication>
@@ -313,6 +315,43 @@ TEST_P(LotteryScreensTest, IntakeGoesOnToTheNextApplicationFromTheKeys)
     EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"최대 희망차수(3)를 초과할 수 없습니다."_s});
 }
 
+// Wishes typed with the keys and the mouse: a refused edit that goes back to
+// the wish above, and a room type copied to every wish, close the cell's
+// editor once, without Qt's warning, and keep what the rules leave.
+TEST_P(LotteryScreensTest, IntakeEditsEndedByKeysOrARefusalCloseTheirEditorOnce)
+{
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
+    auto s = open<TfrmCFI020>();
+    ASSERT_TRUE(showActive(s.get()));
+    press(s.get(), Qt::Key_F3);
+    leave(s->wedMemberNo, u"0020000200"_s);
+    widgets::Grid &g = *s->rgrDetail;
+    ASSERT_EQ(g.rowCount(), 3);
+    const int in = g.columnIndex(u"CHECKIN_DATE"_s), nights = g.columnIndex(u"NIGHTS"_s),
+              room = g.columnIndex(u"ROOM_TYPE"_s);
+    EditorWarnings warnings;
+    typeIntoCell(g, 0, in, date(12));
+    pressKey(Qt::Key_Tab);
+    typeIntoCell(g, 0, nights, u"1"_s);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(g.text(0, u"CHECKOUT_DATE"_s), date(13));
+
+    prompter.clear();
+    typeIntoCell(g, 2, nights, u"1"_s);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"상위차수을(를) 먼저 입력하십시오."_s});
+    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_TRUE(g.text(2, u"NIGHTS"_s).isEmpty());
+
+    const QString first = g.text(0, u"ROOM_TYPE"_s);
+    typeIntoCell(g, 1, room, QString());
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(gridColumn(g, u"ROOM_TYPE"_s), QStringList(3, first)) << "every wish keeps wish 1's room type";
+    EXPECT_TRUE(warnings.seen().isEmpty()) << warnings.seen().join(u'|').toStdString();
+}
+
 // A member whose product takes no part in the lottery is told so at once;
 // no wish rows without a hotel or room type are offered.
 TEST_P(LotteryScreensTest, IntakeSaysWhenTheMembersProductIsNotInTheLottery)
@@ -400,6 +439,38 @@ TEST_P(LotteryScreensTest, RoundRegisterSavesANewRoundAndLocksATransferredOne)
     };
     t->rgrDetailDblClick();
     EXPECT_TRUE(popupSaveOff);
+}
+
+// A screen left open while the round is transferred on another tab: 취소 and
+// 조회 show the round as stored now, closed to every change.
+TEST_P(LotteryScreensTest, RoundScreensShowATransferOfAnotherTabOnTheirNextSearch)
+{
+    makeRound(10, 19);
+    const auto transferredElsewhere = [&](QWidget *s, const char *name) {
+        exec("UPDATE CF010MS SET STATUS_CODE = '01'");
+        press(s, Qt::Key_F3);
+        exec("UPDATE CF010MS SET STATUS_CODE = '04'");
+        prompter.answers = {true};
+        press(s, Qt::Key_F8);
+        press(s, Qt::Key_F3);
+        EXPECT_TRUE(s->findChild<QLabel *>(u"lblRemarks"_s)->isVisible()) << name;
+        EXPECT_FALSE(s->findChild<QPushButton *>(u"bbtSave"_s)->isEnabled()) << name;
+    };
+    auto cfi010 = open<TfrmCFI010>();
+    transferredElsewhere(cfi010.get(), "CFI010");
+    EXPECT_EQ(cfi010->wlbStatusCode->text(), scalar(u"SELECT STATUS_CODE_NAME FROM CF001VE"_s));
+    EXPECT_NE(cfi010->wlbStatusCode->text(), u"접수"_s);
+    for (QPushButton *b : {cfi010->bbtAdd, cfi010->bbtDelete})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+
+    auto cfi020 = open<TfrmCFI020>();
+    transferredElsewhere(cfi020.get(), "CFI020");
+    EXPECT_FALSE(cfi020->bbtAdd->isEnabled());
+
+    auto cfi040 = open<TfrmCFI040>();
+    cfi040->wcbUpjangCode->setCode(u"1002"_s);
+    transferredElsewhere(cfi040.get(), "CFI040");
+    EXPECT_FALSE(cfi040->bbtSet->isEnabled());
 }
 
 // A new round with a criterion, saved while another desk holds the row the

@@ -66,11 +66,17 @@ TEST_P(LotteryServerTest, IntakeRulesAndTheTransferredLockHoldOnTheServer)
         {"0020000200", {{12, 4}}, "최대 박수를 초과 할 수 없습니다."},
         {"0020000200", {{12, 1}, {13, 1}, {14, 1}}, "최대 희망차수(2)를 초과할 수 없습니다."},
         {"0020000200", {{19, 1}}, nullptr},
+        // One room a night: a wish may not repeat or overlap another's nights.
+        {"0020000200", {{12, 1}, {12, 1}}, "제2희망의 숙박일이 제1희망(%1, 1박)과(와) 겹칩니다."},
+        {"0020000200", {{12, 2}, {13, 1}}, "제2희망의 숙박일이 제1희망(%1, 2박)과(와) 겹칩니다."},
+        {"0020000200", {{12, 2}, {14, 1}}, nullptr},
     };
     for (const auto &c : cases) {
         apply(lot, c.member, c.wishes, &error);
         if (c.refusal)
-            EXPECT_TRUE(error.contains(QString::fromUtf8(c.refusal))) << c.member << ": " << error.toStdString();
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.refusal).replace(
+                u"%1"_s, QDate::fromString(date(12), u"yyyyMMdd"_s).toString(u"yyyy-MM-dd"_s))))
+                << c.member << ": " << error.toStdString();
         else
             EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     }

@@ -241,7 +241,6 @@ TEST_P(ResultListTest, ATitleSortReplacesTheListsOwnOrder)
 }
 
 // The popup turns one wish's flag; the list is searched again and shows it.
-// A transferred round keeps its flags and the popup stays open.
 TEST_P(ResultListTest, WinAdjustmentSavesTheFlagAndTheListShowsIt)
 {
     seedList();
@@ -282,15 +281,122 @@ TEST_P(ResultListTest, WinAdjustmentSavesTheFlagAndTheListShowsIt)
     EXPECT_EQ(scalar(u"SELECT WIN_YN || U_EMP_NO FROM CF020DT WHERE LOT_CNT = 7 AND ACCEPT_NO = 1 AND WISH_CNT = 3"_s),
               u"YD0001"_s);
     EXPECT_EQ(values(*s, u"WISH_INFO"_s).at(rowOf(*s, u"1"_s)), u"07/25 2박 Y,  07/28 1박 Y,  08/02 1박 N"_s);
+}
 
-    exec("UPDATE CF010MS SET STATUS_CODE = '04'");
-    exec("UPDATE CF020DT SET WIN_YN = 'N' WHERE ACCEPT_NO = 1 AND WISH_CNT = 3");
-    prompter.clear();
+// One application holds one room a night: a win whose nights meet a night
+// the application won already is refused, naming that wish; the win moved
+// to it in one save (the new flag typed first) passes.
+TEST_P(ResultListTest, AWinOnANightTheApplicationWonAlreadyIsRefusedByName)
+{
+    seedList();
+    exec("UPDATE CF020DT SET CHECKIN_DATE = '20270726', CHECKOUT_DATE = '20270727' WHERE ACCEPT_NO = 1 AND "
+         "WISH_CNT = 3");
+    exec("INSERT INTO CF040MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE, ROOM_CNT, USE_CNT) VALUES "
+         "('20270726', '1002', 'G', 'E', 1, 1)");
+    auto s = open<TfrmCFS060>();
+    search(*s, u"7"_s);
     s->cdsQuery->moveTo(rowOf(*s, u"1"_s));
+    QStringList errors;
+    prompter.onModal = [&](QDialog &d) {
+        auto *popup = d.findChild<TfrmCFH005 *>();
+        if (!popup) return int(QDialog::Rejected);
+        showActive(&d);
+        widgets::Grid *g = popup->rgrGrid;
+        const int win = g->columnIndex(u"WIN_YN"_s);
+        const auto type = [&](int wish, const char *flag) {
+            typeIntoCell(*g, gridColumn(*g, u"WISH_CNT"_s).indexOf(QString::number(wish)), win,
+                         QString::fromLatin1(flag));
+        };
+        type(3, "Y");
+        prompter.answers = {true};
+        pressKey(Qt::Key_F2);
+        errors = prompter.texts(u"error"_s);
+        if (!d.isVisible()) return d.result();
+        prompter.clear();
+        type(1, "N");
+        prompter.answers = {true};
+        pressKey(Qt::Key_F2);
+        return d.result();
+    };
     framework::runAction([&] { s->bbtChangeClick(); });
-    EXPECT_TRUE(refused);
-    EXPECT_TRUE(prompter.texts(u"error"_s).join(u'|').contains(u"예약으로 이관된 회차입니다"_s));
-    EXPECT_EQ(scalar(u"SELECT WIN_YN FROM CF020DT WHERE LOT_CNT = 7 AND ACCEPT_NO = 1 AND WISH_CNT = 3"_s), u"N"_s);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(u"제1희망(2027-07-25, 2박)에 당첨된 숙박일과 겹쳐 당첨으로 바꿀 수 없습니다."_s))
+        << errors[0].toStdString();
+    EXPECT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.texts(u"error"_s).join(u'|').toStdString();
+    EXPECT_EQ(joined(u"SELECT WISH_CNT || WIN_YN FROM CF020DT WHERE LOT_CNT = 7 AND ACCEPT_NO = 1 ORDER BY WISH_CNT"_s),
+              u"1N,2N,3Y,4N"_s);
+    EXPECT_EQ(values(*s, u"WISH_INFO"_s).at(rowOf(*s, u"1"_s)), u"07/25 2박 N,  07/26 1박 Y,  08/02 1박 N"_s);
+}
+
+// After the transfer the result is still corrected wish by wish: a win taken
+// away cancels its reservation and gives back its rooms, its quota night and
+// its unpaid deposit request; a win given is booked as the transfer books
+// it, and is refused by name, with nothing kept, where the quota or the
+// rooms of a night are spent.
+TEST_P(ResultListTest, AfterTheTransferAnAdjustedWinCancelsOrMakesItsReservation)
+{
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
+    const QString accept = apply(lot, "0020000200", {{12, 2}, {15, 1}});
+    ASSERT_NO_FATAL_FAILURE(confirmRound(lot, true));
+    const auto adjust = [&](int wish, const char *flag) {
+        return call(u"PR_CFI060_03"_s, {{u"ALOT_CNT"_s, lot},
+                                        {u"AACCEPT_NO"_s, accept},
+                                        {u"AWISH_CNT"_s, QString::number(wish)},
+                                        {u"AWIN_YN"_s, QString::fromLatin1(flag)},
+                                        {u"AU_EMP_NO"_s, u"D0001"_s},
+                                        {u"AU_IP"_s, u"10.0.0.1"_s},
+                                        {u"AEDITSTATUS"_s, u"1"_s}});
+    };
+    const auto wishRsv = [&](int wish) {
+        return scalar(u"SELECT COALESCE(RSV_NO, '-') FROM CF020DT WHERE WISH_CNT = %1"_s.arg(wish));
+    };
+    const auto sold = [&](int day) {
+        return scalar(u"SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE USE_DATE = '%1'"_s.arg(date(day)));
+    };
+    const auto quota = [&](int day) {
+        return scalar(u"SELECT SUM(WIN_CNT) FROM CF040MS WHERE USE_DATE = '%1' AND ROOM_TYPE = 'G'"_s.arg(date(day)));
+    };
+    const QString first = wishRsv(1);
+    ASSERT_NE(first, u"-"_s);
+    ASSERT_EQ(sold(12) + quota(12) + sold(15) + quota(15), u"1100"_s);
+
+    EXPECT_EQ(adjust(1, "N"), QString());
+    EXPECT_EQ(scalar(u"SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'"_s.arg(first)), u"C"_s);
+    EXPECT_EQ(sold(12) + sold(13) + quota(12) + quota(13), u"0000"_s) << "rooms and quota nights given back";
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CB010MS WHERE RSV_NO = '%1'"_s.arg(first)), u"0"_s);
+    EXPECT_EQ(wishRsv(1), u"-"_s);
+
+    EXPECT_EQ(adjust(2, "Y"), QString());
+    const QString second = wishRsv(2);
+    ASSERT_NE(second, u"-"_s);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(scalar(u"SELECT STATUS_CODE || '/' || CHECKIN_DATE || '/' || NIGHTS || '/' || MEMBER_NO FROM CA010MS "
+                     "WHERE RSV_NO = '%1'"_s.arg(second)),
+              u"R/%1/1/0020000200"_s.arg(date(15)));
+    EXPECT_EQ(sold(15) + quota(15), u"11"_s);
+    EXPECT_EQ(
+        scalar(u"SELECT ACCT_NO || '/' || RSV_AMT || '/' || IPGUM_YN FROM CB010MS WHERE RSV_NO = '%1'"_s.arg(second)),
+        u"790"_s + second + u"001/100000/N"_s);
+    EXPECT_EQ(scalar(u"SELECT APP_DATE FROM CB010MS WHERE RSV_NO = '%1'"_s.arg(second)), date(13))
+        << "a week after the results";
+
+    // Spent: the quota of a night, then the rooms of one; refused by name, nothing kept.
+    const auto shownDate = [](const QString &d) {
+        return QDate::fromString(d, u"yyyyMMdd"_s).toString(u"yyyy-MM-dd"_s);
+    };
+    const QString bookings = scalar(u"SELECT COUNT(*) FROM CA010MS"_s);
+    exec(u"UPDATE CF040MS SET USE_CNT = WIN_CNT WHERE USE_DATE = '%1'"_s.arg(date(13)));
+    QString error = adjust(1, "Y");
+    EXPECT_TRUE(error.contains(u"%1 일자 G 객실의 추첨객실수가 남아 있지 않아"_s.arg(shownDate(date(13)))))
+        << error.toStdString();
+    exec(u"UPDATE CF040MS SET USE_CNT = 2 WHERE USE_DATE = '%1'"_s.arg(date(13)));
+    exec(u"UPDATE CX020MS SET DEFECT_CNT = USE_CNT - INVENTORY_CNT WHERE USE_DATE = '%1'"_s.arg(date(12)));
+    error = adjust(1, "Y");
+    EXPECT_TRUE(error.contains(u"%1 일자 G 객실이 부족합니다"_s.arg(shownDate(date(12))))) << error.toStdString();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CA010MS"_s), bookings);
+    EXPECT_EQ(joined(u"SELECT WISH_CNT || WIN_YN FROM CF020DT ORDER BY WISH_CNT"_s), u"1N,2Y"_s);
+    EXPECT_EQ(quota(12) + quota(13), u"00"_s);
 }
 
 // The stand-in refuses a flag that is no Y or N, and a wish that does not exist.
@@ -314,9 +420,10 @@ TEST_P(ResultListTest, WinAdjustmentRefusesBadFlagsAndUnknownWishes)
 }
 
 // The adjustment holds the round as the runs do: started while a transfer
-// is in progress on another workstation, it waits, then is refused, so no
-// wish is left won without its reservation.
-TEST_P(ResultListTest, AnAdjustmentDuringATransferWaitsAndIsRefused)
+// is in progress on another workstation, it waits, then finds the round
+// transferred and books its win as a correction, so no wish is left won
+// without its reservation.
+TEST_P(ResultListTest, AnAdjustmentDuringATransferWaitsAndThenBooksItsWin)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
     QString lot;
@@ -356,9 +463,10 @@ TEST_P(ResultListTest, AnAdjustmentDuringATransferWaitsAndIsRefused)
     EXPECT_FALSE(finished) << "the adjustment waits for the transfer";
     tx.commit();
     second.join();
-    EXPECT_TRUE(error.contains(u"예약으로 이관된 회차입니다"_s)) << error.toStdString();
+    EXPECT_EQ(error, QString());
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF020DT WHERE WIN_YN = 'Y' AND RSV_NO IS NULL"_s), u"0"_s);
-    EXPECT_EQ(scalar(u"SELECT WIN_YN FROM CF020DT WHERE WISH_CNT = 2"_s), u"N"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF020DT D JOIN CA010MS R ON R.RSV_NO = D.RSV_NO WHERE D.WIN_YN = 'Y'"_s),
+              u"2"_s);
 }
 
 // Letters: one page per application, the wishes of the chosen hotel only;
@@ -386,6 +494,7 @@ TEST_P(ResultListTest, TheLetterPrintsEachWishOfTheHotelWithItsReservation)
     const QString text = pdfText(pdf);
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 4) << text.toStdString();
+    EXPECT_TRUE(pages[0].contains(u"예약사무소 : 033-610-2000"_s)) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(u"인천 연수구"_s)) << "no zip code sorts first";
     EXPECT_TRUE(pages[3].contains(u"대구 수성구"_s)) << "letters list corporate members without a mobile";
     const QString &first = pages[1];
@@ -402,6 +511,22 @@ TEST_P(ResultListTest, TheLetterPrintsEachWishOfTheHotelWithItsReservation)
     // The address over 35 characters goes on to the second line before address2.
     EXPECT_TRUE(first.contains(u"일이삼사오육칠팔구십 리조트단지"_s)) << first.toStdString();
     EXPECT_TRUE(first.contains(u"101동 3층"_s)) << first.toStdString();
+
+    // Without the office's telephone no letter is shown to be printed.
+    exec("UPDATE ZX010MS SET ITEM1 = '' WHERE HEAD = 'Z0090' AND DETAIL = 'RSV_TEL'");
+    bool previewed = false;
+    report::setModalRunner([&previewed](QDialog &) {
+        previewed = true;
+        return 0;
+    });
+    prompter.clear();
+    framework::runAction([&] { s->bbtPreviewClick(); });
+    report::setModalRunner(nullptr);
+    EXPECT_FALSE(previewed);
+    EXPECT_EQ(
+        prompter.texts(u"error"_s),
+        QStringList{u"안내문 설정 '예약사무소 전화번호'(공통코드 Z0090 RSV_TEL)이(가) 비어 있어 보낼 수 없습니다. "
+                    u"설정한 뒤 다시 하십시오."_s});
 }
 
 TEST_P(ResultListTest, EachLetterSelectsItsOwnApplications)
@@ -505,8 +630,8 @@ TEST_P(ResultNoticeTest, TickedApplicationsGetTheirReservationsWithoutAQuestion)
         text1.contains(u"[1희망일] : 예약번호 %1   %2 3박 골드타입 금액         100,000원(최초1박요금) \r\n"_s.arg(
             rsv1.mid(2), in.toString(u"yyyy-MM-dd"_s))))
         << text1.toStdString();
-    EXPECT_TRUE(text1.contains(u" 790"_s + rsv1 + u"001 (입금기한 "_s + dueDay.toString(u"yyyy년 MM월 dd일"_s) +
-                               u" 17:00까지) 미입금시 자동취소\r\n"_s))
+    EXPECT_TRUE(text1.contains(u"가상계좌 : 한빛은행 790"_s + rsv1 + u"001 (입금기한 "_s +
+                               dueDay.toString(u"yyyy년 MM월 dd일"_s) + u" 17:00까지) 미입금시 자동취소\r\n"_s))
         << text1.toStdString();
     EXPECT_TRUE(text1.contains(u"[2희망일] : 비확정\r\n\r\n \r\n[3희망일] : 비확정\r\n"_s));
     EXPECT_FALSE(text1.contains(u"2020"_s));
@@ -560,6 +685,19 @@ TEST_P(ResultNoticeTest, ACancelledStayIsNotOfferedForPayment)
     EXPECT_FALSE(text1.contains(rsv1.mid(2))) << text1.toStdString();
     EXPECT_FALSE(text1.contains(u"가상계좌 : "_s)) << text1.toStdString();
     EXPECT_TRUE(sent(u"01033334444"_s).contains(u"가상계좌 : "_s)) << "the other winner's stay is still offered";
+}
+
+// The bank of the virtual accounts is the site's: left empty, nothing is
+// sent and the setting is named.
+TEST_P(ResultNoticeTest, AnEmptyBankSettingStopsThePassByName)
+{
+    exec("UPDATE ZX010MS SET ITEM1 = NULL WHERE HEAD = 'Z0090' AND DETAIL = 'BANK_NAME'");
+    auto s = listed();
+    framework::runAction([&] { s->SpeedButton2Click(); });
+    EXPECT_EQ(prompter.texts(u"error"_s),
+              QStringList{u"안내문 설정 '가상계좌 은행'(공통코드 Z0090 BANK_NAME)이(가) 비어 있어 보낼 수 없습니다. "
+                          u"설정한 뒤 다시 하십시오."_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS"_s), u"0"_s);
 }
 
 TEST_P(ResultNoticeTest, ABlankPhoneStopsThePassBeforeAnythingIsSent)

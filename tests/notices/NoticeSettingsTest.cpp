@@ -1,8 +1,8 @@
 #include "notices/NoticeSettings.h"
-#include "common/Globals.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "framework/kit/Actions.h"
+#include "server/Schema.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
 
@@ -11,71 +11,65 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// Main.ini beside the program, written for one test and taken away after.
-class NoticeSettingsTest : public ::testing::Test
+// The site's texts in the common codes: none on a new database, the demo's
+// with its set.
+class NoticeSettingsTest : public DbTest
 {
 protected:
-    void SetUp() override
+    // The error a notice needing `keys` is refused with; empty when it may go.
+    QString refusal(const QStringList &keys)
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_exePath = shared::ExePath;
-        shared::ExePath = m_dir.path() + u'/';
-    }
-    void TearDown() override { shared::ExePath = m_exePath; }
-    void writeIni(const QByteArray &text)
-    {
-        QFile ini(shared::ExePath + u"Main.ini"_s);
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(text);
+        prompter.clear();
+        const notices::NoticeSettings s = notices::ReadNoticeSettings(db());
+        framework::runAction([&] { notices::RequireSiteTexts(s, keys); });
+        return prompter.texts(u"error"_s).join(u'|');
     }
 
-private:
-    QTemporaryDir m_dir;
-    QString m_exePath;
+    ScriptedPrompter prompter;
 };
 
-TEST_F(NoticeSettingsTest, WithoutTheFileTheLotteryNoticesKeepTheirDefaults)
+// A new database has no site texts: a notice needing one is refused naming
+// it, and the bulk notices' own values keep their defaults.
+TEST_P(NoticeSettingsTest, WithoutTheSiteTextsANoticeIsRefusedNamingTheFirstMissing)
 {
-    const notices::NoticeSettings::Lottery lot = notices::ReadNoticeSettings().lottery;
-    EXPECT_EQ(lot.seasonTitle, QString());
-    EXPECT_EQ(lot.dueTime, u"17:00"_s);
-    EXPECT_EQ(lot.rsvTel, u"1588-0000"_s);
-    EXPECT_EQ(lot.homepage, u"www.nuvekorvel.co.kr"_s);
-    EXPECT_EQ(lot.optOutTel, u"080-000-0000"_s);
-    EXPECT_EQ(lot.optOutTel2, u"080-000-0001"_s);
-    EXPECT_EQ(lot.bulkRsvNo, u"9900000000"_s);
-    EXPECT_EQ(lot.extraDays, (QList<int>{1, 2, 3}));
-    EXPECT_EQ(lot.peakNote, u"극성수기 제외"_s);
+    const notices::NoticeSettings s = notices::ReadNoticeSettings(db());
+    EXPECT_EQ(s.bankName, QString());
+    EXPECT_EQ(s.lottery.optOutTel, QString()) << "no placeholder number stands in";
+    EXPECT_EQ(s.lottery.dueTime, u"17:00"_s);
+    EXPECT_EQ(s.lottery.bulkRsvNo, u"9900000000"_s);
+    EXPECT_EQ(s.lottery.extraDays, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(refusal({u"BANK_NAME"_s, u"RSV_TEL"_s}),
+              u"안내문 설정 '가상계좌 은행'(공통코드 Z0090 BANK_NAME)이(가) 비어 있어 보낼 수 없습니다. 설정한 뒤 다시 "
+              u"하십시오."_s);
 }
 
-TEST_F(NoticeSettingsTest, TheSiteValuesAreReadFromBothSections)
+// The demo's texts are read from the one place; blanking one refuses the
+// notices that carry it, by name, and no other.
+TEST_P(NoticeSettingsTest, TheSiteTextsAreReadFromTheCommonCodesAndABlankOneIsRefused)
 {
-    writeIni("[NOTICE]\nBANK_NAME=Bank\nRSV_TEL=02-111-1111\n"
-             "[LOTTERY]\nSEASON_TITLE=\"  Summer  \"\nDEPOSIT_DUE_TIME=16:00\nRSV_TEL=1577-1111\n"
-             "HOMEPAGE=example.test\nOPT_OUT_TEL=080-1\nOPT_OUT_TEL2=080-2\nBULK_RSV_NO=9912345678\n"
-             "EXTRA_DAYS=\"2, 4,,7\"\nPEAK_NOTE=none\n");
-    const notices::NoticeSettings s = notices::ReadNoticeSettings();
-    EXPECT_EQ(s.bankName, u"Bank"_s);
-    EXPECT_EQ(s.rsvTel, u"02-111-1111"_s) << "the lottery's number is its own";
-    EXPECT_EQ(s.lottery.seasonTitle, u"Summer"_s);
-    EXPECT_EQ(s.lottery.dueTime, u"16:00"_s);
-    EXPECT_EQ(s.lottery.rsvTel, u"1577-1111"_s);
-    EXPECT_EQ(s.lottery.homepage, u"example.test"_s);
-    EXPECT_EQ(s.lottery.optOutTel, u"080-1"_s);
-    EXPECT_EQ(s.lottery.optOutTel2, u"080-2"_s);
-    EXPECT_EQ(s.lottery.bulkRsvNo, u"9912345678"_s);
+    server::seed(db(), {u"notices"_s});
+    exec("UPDATE ZX010MS SET ITEM1 = ' ' WHERE HEAD = 'Z0090' AND DETAIL = 'OPT_OUT_TEL'");
+    exec({"INSERT INTO ZX010MS (HEAD, DETAIL, ITEM1) VALUES ('Z0090', 'SEASON_TITLE', '  2027년 하계기간 ')",
+          "INSERT INTO ZX010MS (HEAD, DETAIL, ITEM1) VALUES ('Z0090', 'DEPOSIT_DUE_TIME', '')",
+          "INSERT INTO ZX010MS (HEAD, DETAIL, ITEM1) VALUES ('Z0090', 'EXTRA_DAYS', '2, 4,,7')"});
+    const notices::NoticeSettings s = notices::ReadNoticeSettings(db());
+    EXPECT_EQ(s.bankName, u"한빛은행"_s);
+    EXPECT_EQ(s.rsvTel, u"033-610-2000"_s);
+    EXPECT_EQ(s.lottery.homepage, u"www.nuvekorvel.co.kr"_s);
+    EXPECT_EQ(s.lottery.optOutTel2, u"080-610-2001"_s);
+    EXPECT_EQ(s.lottery.seasonTitle, u"2027년 하계기간"_s);
+    EXPECT_EQ(s.lottery.dueTime, QString()) << "the notice then shows the deadline's day alone";
     EXPECT_EQ(s.lottery.extraDays, (QList<int>{2, 4, 7}));
-    EXPECT_EQ(s.lottery.peakNote, u"none"_s);
+
+    EXPECT_EQ(refusal({u"RSV_TEL"_s, u"HOMEPAGE"_s, u"OPT_OUT_TEL2"_s}), QString());
+    EXPECT_EQ(
+        refusal({u"RSV_TEL"_s, u"HOMEPAGE"_s, u"OPT_OUT_TEL"_s}),
+        u"안내문 설정 '수신거부 전화번호'(공통코드 Z0090 OPT_OUT_TEL)이(가) 비어 있어 보낼 수 없습니다. 설정한 뒤 "
+        u"다시 하십시오."_s);
+    EXPECT_EQ(refusal(notices::HotelNoticeSiteTexts() + notices::GolfNoticeSiteTexts()), QString())
+        << "the demo fills every text the reservation notices carry";
 }
 
-TEST_F(NoticeSettingsTest, EmptyBulkValuesKeepTheDefaultsButAnEmptyDueTimeIsKept)
-{
-    writeIni("[LOTTERY]\nRSV_TEL=\nEXTRA_DAYS=\nBULK_RSV_NO=\nDEPOSIT_DUE_TIME=\n");
-    const notices::NoticeSettings::Lottery lot = notices::ReadNoticeSettings().lottery;
-    EXPECT_EQ(lot.rsvTel, u"1588-0000"_s);
-    EXPECT_EQ(lot.extraDays, (QList<int>{1, 2, 3}));
-    EXPECT_EQ(lot.bulkRsvNo, u"9900000000"_s);
-    EXPECT_EQ(lot.dueTime, QString()) << "the notice then shows the deadline's day alone";
-}
+NUVE_DB_TEST(NoticeSettingsTest);
 
 } // namespace

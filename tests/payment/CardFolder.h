@@ -23,8 +23,7 @@ public:
         program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
         QFile ini(path + QStringLiteral("Main.ini"));
         ini.open(QIODevice::WriteOnly);
-        ini.write(QStringLiteral("[CARD]\nPORT=%1\nTIMEOUT=%2\nTERMINAL_ID=%3\n[REPORT]\nSERVER=http://127.0.0.1:%4\n"
-                                 "[NOTICE]\nBANK_NAME=한빛은행\n")
+        ini.write(QStringLiteral("[CARD]\nPORT=%1\nTIMEOUT=%2\nTERMINAL_ID=%3\n[REPORT]\nSERVER=http://127.0.0.1:%4\n")
                       .arg(peer.port())
                       .arg(timeoutSeconds)
                       .arg(terminalId)

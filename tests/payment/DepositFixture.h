@@ -28,7 +28,8 @@ class DepositTest : public MessagingTest
 protected:
     QStringList seeds() const override
     {
-        return {QStringLiteral("framework"), QStringLiteral("messaging"), QStringLiteral("deposits")};
+        return {QStringLiteral("framework"), QStringLiteral("messaging"), QStringLiteral("deposits"),
+                QStringLiteral("notices")};
     }
     void SetUp() override
     {

@@ -41,6 +41,7 @@ QString depositPopupDaysFromToday(int days)
 class DepositPopup : public DbTest
 {
 protected:
+    QStringList seeds() const override { return {QStringLiteral("framework"), QStringLiteral("notices")}; }
     void SetUp() override
     {
         DbTest::SetUp();

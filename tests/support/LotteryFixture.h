@@ -25,7 +25,7 @@ protected:
     QStringList seeds() const override
     {
         return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups"),
-                QStringLiteral("lottery")};
+                QStringLiteral("lottery"), QStringLiteral("notices")};
     }
     void SetUp() override
     {

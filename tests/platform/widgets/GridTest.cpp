@@ -1,6 +1,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Scale.h"
 #include "tests/platform/widgets/Columns.h"
+#include "tests/support/EditorWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+
+#include <functional>
 
 using namespace widgets;
 
@@ -477,6 +480,50 @@ TEST(Grid, DeletingTheEditedRowDropsTheOpenEdit)
     EXPECT_TRUE(posted.isEmpty());
     EXPECT_EQ(s.grid.rowCount(), 2);
     EXPECT_EQ(s.grid.text(1, "NAME"), "박민수");
+}
+
+// A handler of a cell's change may move the cursor (a refusal that goes back
+// to the row above, a value copied down every row), which closes the editor
+// while it is being committed: whichever key or click ended the edit, the
+// value is committed once and the editor closed once.
+TEST(Grid, AnEditorClosedWhileItsValueIsCommittedIsClosedOnce)
+{
+    const struct {
+        const char *name;
+        std::function<void(Shown &, QWidget *editor)> end;
+        int row; // where the cursor ends: the handler's, or the clicked cell's
+    } ends[] = {
+        {"Tab", [](Shown &, QWidget *editor) { QTest::keyClick(editor, Qt::Key_Tab); }, 0},
+        {"Return", [](Shown &, QWidget *editor) { QTest::keyClick(editor, Qt::Key_Return); }, 0},
+        {"click",
+         [](Shown &s, QWidget *) { QTest::mouseClick(s.grid.viewport(), Qt::LeftButton, {}, s.cellPoint(2, 0)); }, 2},
+        {"post", [](Shown &s, QWidget *) { s.grid.post(); }, 0},
+    };
+    EditorWarnings warnings;
+    for (const auto &e : ends) {
+        SCOPED_TRACE(e.name);
+        warnings.clear();
+        Shown s;
+        s.grid.setEnterMovesToNextCell(true);
+        int changes = 0;
+        QObject::connect(&s.grid, &Grid::valueChanged, &s.grid, [&](int, int) {
+            ++changes;
+            s.grid.setCurrentCell(0, 0);
+        });
+        s.grid.setCurrentCell(1, 1);
+        QTest::keyClick(&s.grid, Qt::Key_F2);
+        auto *editor = s.grid.viewport()->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("한번만");
+        e.end(s, editor);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s.grid.text(1, "NAME"), "한번만");
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(s.grid.currentRow(), e.row);
+        for (const QLineEdit *open : s.grid.viewport()->findChildren<QLineEdit *>())
+            EXPECT_FALSE(open->isVisible()) << "no editor left open";
+        EXPECT_TRUE(warnings.seen().isEmpty()) << warnings.seen().join('|').toStdString();
+    }
 }
 
 TEST(Grid, ALongListLoadsWithOneFooterPass)
