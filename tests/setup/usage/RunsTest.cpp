@@ -65,6 +65,37 @@ TEST_P(RunsTest, RecountOfARangeTouchesOnlyItsMainMembers)
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '9999999900'"), QStringLiteral("4"));
 }
 
+// Members numbered as the demo numbers them, ten digits each: a group's range
+// runs over its members' memberships by their eight digits, each end named
+// by its membership's main member, and recounts.
+TEST_P(RunsTest, AGroupOfTenDigitMembersPresetsTheRangeOfTheirMemberships)
+{
+    allowances();
+    exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, USE_DATE_TO) VALUES "
+         "('9999999900', '최회원', '9999999900', '01', '99991231'), "
+         "('9999999901', '최가족', '9999999900', '02', '99991231')");
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('B0001', '01', '정회원'), "
+         "('B0001', '02', '가족회원')");
+    stay();
+    auto *s = open<TfrmCDI011>();
+    const auto range = [s] {
+        return QStringList{s->wedMemberFrom->text(), s->wlbMemberFrom->text(), s->wedMemberTo->text(),
+                           s->wlbMemberTo->text()};
+    };
+    EXPECT_EQ(range(), (QStringList{QStringLiteral("12345678"), QStringLiteral("김회원"), QStringLiteral("99999999"),
+                                    QStringLiteral("최회원")}));
+    s->wcbMemberCode->setCode(QStringLiteral("02"));
+    EXPECT_EQ(range(), (QStringList{QStringLiteral("99999999"), QStringLiteral("최회원"), QStringLiteral("99999999"),
+                                    QStringLiteral("최회원")}));
+    s->wcbMemberCode->setCode(QStringLiteral("01"));
+    press(s, Qt::Key_F3);
+    prompter.answers = {true};
+    press(s, Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("재집계가 완료되었습니다...")});
+    EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '1234567800' AND USE_CODE = '01'"),
+              QStringLiteral("2"));
+}
+
 // A range typed member by member, the last one saved without leaving its
 // field: each picker is asked for its own field's text and its pick lands
 // there, and every main member of the range is recounted.
