@@ -408,6 +408,7 @@ private:
             const PricedNight &p = answer.nights[i];
             n.season = p.season;
             n.amount = kept.value(n.date, p.amount);
+            refuseNegativeNight(n.date, n.amount);
             n.halinRate = p.rateCents / 100.0;
             n.momOver = p.momOver ? QStringLiteral("Y") : QStringLiteral("N");
         }

@@ -455,8 +455,11 @@ TEST_P(HotelCells, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
         {false, "halin_rate", "12a", "할증율", nullptr},
         {false, "halin_rate", "1.2.5", "할증율", nullptr},
         {false, "halin_rate", "9999999999999999999", "할증율", nullptr},
-        {false, "halin_rate", "-2.5", nullptr,
-         "SELECT CASE WHEN HALIN_RATE = -2.5 THEN '-2.5' END FROM CX011MS WHERE UPJANG_CODE = '1002' AND "
+        // The rate is taken off a night's charge: none of it to all of it.
+        {false, "halin_rate", "-2.5", "할증율", nullptr},
+        {false, "halin_rate", "150", "할증율", nullptr},
+        {false, "halin_rate", "100", nullptr,
+         "SELECT CASE WHEN HALIN_RATE = 100 THEN '100' END FROM CX011MS WHERE UPJANG_CODE = '1002' AND "
          "HALIN_RATE <> 0"},
         {false, "week_code", "2", nullptr,
          "SELECT WEEK_CODE FROM CX011MS WHERE UPJANG_CODE = '1002' AND "
