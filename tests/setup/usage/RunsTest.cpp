@@ -140,6 +140,38 @@ TEST_P(RunsTest, ARangeTypedMemberByMemberIsRecountedWhole)
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '9999999900'"), QStringLiteral("2"));
 }
 
+// A recount in the period in course hands the entry each membership's
+// allowances, its main members' summed under the eight digits, with the
+// latest change as their stamp; an entry row that holds them stays as it is.
+TEST_P(RunsTest, ARecountInThePeriodInCourseHandsTheEntryItsAllowances)
+{
+    exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES "
+                        "('C0018', '9999', '시험', '%1', '%1')")
+             .arg(db().serverToday()));
+    exec("INSERT INTO CD010MS (MEMBER_NO, ANNUAL, USE_CODE, HANDO_CNT, USE_CNT, U_DATE) VALUES "
+         "('1234567800', '9999', '01', 10, 0, '2026-01-01 00:00:00'), "
+         "('1234567800', '9999', '02', 5, 0, '2026-01-01 00:00:00'), "
+         "('1234567810', '9999', '01', 2, 0, '2026-02-01 00:00:00'), "
+         "('1234567800', '2026', '03', 7, 0, '2026-04-01 00:00:00'), "
+         "('5555555500', '9999', '04', 3, 0, '2026-03-01 00:00:00'), "
+         "('7777777700', '9999', '01', 1, 0, '2026-05-01 00:00:00')");
+    exec("INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT, U_DATE) VALUES "
+         "('12345678', 1, 1, 1, 1, 'old'), ('55555555', 0, 0, 0, 3, 'kept')");
+    db::StoredProc recount(db(), QStringLiteral("PR_CDI011_01"));
+    recount.setParam(QStringLiteral("AANNUAL"), QStringLiteral("9999"));
+    recount.setParam(QStringLiteral("AFROM_MEMBER_NO"), QStringLiteral("00000000"));
+    recount.setParam(QStringLiteral("ATO_MEMBER_NO"), QStringLiteral("99999999"));
+    recount.execProc();
+    const auto entry = [&](const char *key) {
+        return scalar(QStringLiteral("SELECT WEEK_CNT || '/' || WEEKEND_CNT || '/' || SUMMER_CNT || '/' || WINTER_CNT "
+                                     "|| ' ' || U_DATE FROM CD020MS WHERE MEMBER_NO = '%1'")
+                          .arg(QLatin1String(key)));
+    };
+    EXPECT_EQ(entry("12345678"), QStringLiteral("12/5/0/0 2026-02-01 00:00:00"));
+    EXPECT_EQ(entry("55555555"), QStringLiteral("0/0/0/3 kept"));
+    EXPECT_EQ(entry("77777777"), QStringLiteral("1/0/0/0 2026-05-01 00:00:00"));
+}
+
 TEST_P(RunsTest, RecountRangeIsChecked)
 {
     exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, USE_DATE_TO) VALUES "
