@@ -430,15 +430,10 @@ TEST_P(HotelBookingTest, MomOverNightIsPricedAloneByCheckAndSave)
 // the night and writes nothing, and so is such a charge in the rate popup.
 TEST_P(HotelBookingTest, ANightChargedBelowNothingIsRefusedNamingIt)
 {
-    db::Query mom(db(), QStringLiteral("UPDATE CX011MS SET MOM_OVER_YN = 'Y', HALIN_RATE = 150 WHERE USE_DATE = :D"));
-    mom.setParam(QStringLiteral("D"), date(11));
-    mom.execSql();
+    exec(QStringLiteral("UPDATE CX011MS SET MOM_OVER_YN = 'Y', HALIN_RATE = 150 WHERE USE_DATE = '%1'").arg(date(11)));
     auto s = open();
     searchMember(*s);
-    enterStay(*s, date(10), QStringLiteral("3"));
-    key(*s, Qt::Key_F4);
-    enterGuest(*s);
-    save(*s);
+    book(*s);
     const QString refused = QStringLiteral("%1 일자의 객실요금이 %2원입니다. 0원보다 작은 요금은 저장할 수 없습니다.");
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
               QStringList{refused.arg(FormatDate8(date(11)), QStringLiteral("-49,999"))});
