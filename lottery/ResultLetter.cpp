@@ -2,6 +2,7 @@
 
 #include "notices/NoticeSettings.h"
 #include "platform/db/Query.h"
+#include "server/Memberships.h"
 
 using report::ReportBand;
 using report::ReportField;
@@ -136,9 +137,9 @@ void LotLetter::Open(db::Database &database, const LetterSearch &search)
     qrlOffice->caption = QStringLiteral("예약사무소 : ") + settings.rsvTel;
     // Variant 1: corporate memberships of products E and H, and every other
     // product; variant 2: personal memberships of E and H.
-    const QString membership =
-        QStringLiteral("EXISTS (SELECT 1 FROM AA010MS m WHERE m.MEMBER_NO IN (SUBSTR(a.MEMBER_NO, 1, 8), "
-                       "SUBSTR(a.MEMBER_NO, 1, 8) || '00') AND m.BUYING_CODE = '%1')");
+    const QString membership = QStringLiteral("EXISTS (SELECT 1 FROM AA010MS m WHERE ") +
+                               server::membershipMatch(QStringLiteral("m.MEMBER_NO"), QStringLiteral("a.MEMBER_NO")) +
+                               QStringLiteral(" AND m.BUYING_CODE = '%1')");
     const QString part =
         search.variant1
             ? QStringLiteral("((d.COMMODITY_TYPE IN ('E', 'H') AND %1) OR d.COMMODITY_TYPE NOT IN "

@@ -14,6 +14,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Scale.h"
+#include "server/Memberships.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,13 +48,12 @@ QString wishSummary()
     return QStringLiteral("SUBSTR(") + pieces.join(QStringLiteral(" || ")) + QStringLiteral(", 4)");
 }
 
-// The memberships of a buying code: stored by their eight digits or as the
-// main member's ten.
+// The memberships of a buying code.
 QString buying(char code)
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM AA010MS m WHERE m.MEMBER_NO IN (SUBSTR(a.MEMBER_NO, 1, 8), "
-                          "SUBSTR(a.MEMBER_NO, 1, 8) || '00') AND m.BUYING_CODE = '%1')")
-        .arg(QLatin1Char(code));
+    return QStringLiteral("EXISTS (SELECT 1 FROM AA010MS m WHERE ") +
+           server::membershipMatch(QStringLiteral("m.MEMBER_NO"), QStringLiteral("a.MEMBER_NO")) +
+           QStringLiteral(" AND m.BUYING_CODE = '%1')").arg(QLatin1Char(code));
 }
 
 } // namespace

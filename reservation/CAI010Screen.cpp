@@ -43,16 +43,6 @@ namespace
 const QColor Blue(0x00, 0x00, 0xFF);
 const QColor Red(0xFF, 0x00, 0x00);
 
-// "$00BBGGRR" (or a plain decimal) to a colour; invalid when it does not read.
-QColor codeColour(const QString &text)
-{
-    QString s = text.trimmed();
-    bool ok = false;
-    uint v = s.startsWith(u'$') ? s.mid(1).toUInt(&ok, 16) : s.toUInt(&ok);
-    if (!ok) return {};
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
 bool isMasked(const QObject *o)
 {
     return o->objectName().startsWith(QLatin1String("wme"));
@@ -197,13 +187,8 @@ void TfrmCAI010::FormShow()
     } colours[] = {{&hotel->forecast->SeasonColours, "C0012", 4},
                    {&state.UseColours, "C0013", 4},
                    {&state.GolfStatusColours, "C0103", 3}};
-    for (const auto &c : colours) {
-        const framework::CodeList codes =
-            framework::readCodes({.head = QString::fromLatin1(c.head), .inUse = 1, .items = {c.item}});
-        c.list->clear();
-        for (int i = 0; i < codes.size(); ++i)
-            c.list->insert(codes.codes.at(i), codeColour(codes.items.at(i).value(0)));
-    }
+    for (const auto &c : colours)
+        *c.list = framework::readCodeColours(QString::fromLatin1(c.head), c.item);
     hotel->showToday(GetToday());
     // A number typed at once goes to the search.
     wedAccept->setFocus(Qt::OtherFocusReason);

@@ -20,6 +20,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
 #include "platform/db/DbError.h"
+#include "server/Memberships.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -311,8 +312,9 @@ void TfrmCAI010::HotelTabExtras()
     } else {
         qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
                                        "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "
-                                       "AND CANCEL_DATE IS NULL AND MEMBER_NO = :M"));
-        qryQuery.setParam(QStringLiteral("M"), memberInfo->mainMemberNo().left(8) + QStringLiteral("00"));
+                                       "AND CANCEL_DATE IS NULL AND ") +
+                        server::membershipMatch(QStringLiteral("MEMBER_NO"), QStringLiteral(":M")));
+        qryQuery.setParam(QStringLiteral("M"), memberInfo->mainMemberNo());
         qryQuery.open();
         const qint64 n = qryQuery.asInt(QStringLiteral("N"));
         qryQuery.close();

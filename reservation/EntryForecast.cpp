@@ -8,6 +8,7 @@
 #include "reservation/CAI010Sql.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryRead.h"
+#include "server/Memberships.h"
 
 #include <QDate>
 #include <QHeaderView>
@@ -314,7 +315,9 @@ QString Forecast::allotmentSql()
                           "         CROSS JOIN CA011DT N\n"
                           "         WHERE A.BOND_CODE = '04' AND A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL\n"
                           "           AND A.NATION_CODE IS NOT NULL\n"
-                          "           AND B.MAIN_MEMBER_NO = A.MEMBER_NO AND C.MEMBER_NO = B.MEMBER_NO\n"
+                          "           AND ") +
+           server::membershipMatch(QStringLiteral("B.MAIN_MEMBER_NO"), QStringLiteral("A.MEMBER_NO")) +
+           QStringLiteral(" AND C.MEMBER_NO = B.MEMBER_NO\n"
                           "           AND N.RSV_NO = C.RSV_NO\n"
                           "           AND C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE >= :TODAY\n"
                           "           AND N.USE_DATE BETWEEN :TODAY AND :LAST)\n"

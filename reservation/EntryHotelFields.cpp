@@ -21,6 +21,7 @@
 #include "framework/kit/PeriodField.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
+#include "server/Memberships.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -197,8 +198,9 @@ void HotelPage::LoadGuestTypeQuotas()
     wlb812TOT->clear();
     wlb500TOT->clear();
     const QString main = m_member.mainMemberNo();
-    qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE MEMBER_NO = :M AND "
-                                   "((COMMODITY_TYPE = 'E' AND BUYING_CODE = 'P') OR COMMODITY_TYPE = 'H')"));
+    qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE ") +
+                    server::membershipMatch(QStringLiteral("MEMBER_NO"), QStringLiteral(":M")) +
+                    QStringLiteral(" AND ((COMMODITY_TYPE = 'E' AND BUYING_CODE = 'P') OR COMMODITY_TYPE = 'H')"));
     qryQuery.setParam(QStringLiteral("M"), main);
     qryQuery.open();
     const bool tickets = qryQuery.asInt(QStringLiteral("N")) > 0;

@@ -12,6 +12,7 @@
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryRead.h"
+#include "server/Memberships.h"
 
 #include <QDate>
 #include <QPalette>
@@ -190,7 +191,7 @@ void MemberInfo::showGondola(const GondolaBooking &booking)
 void MemberInfo::LoadMemberInfo()
 {
     if (!m_state.Member->MemberNo.isEmpty()) {
-        qryQuery.setSql(QStringLiteral(
+        const QString sql = QStringLiteral(
             "SELECT B1.MEMBER_NO, B2.MEMBER_NAME AS MAIN_MEMBER_NAME, B1.GUEST_TYPE,\n"
             "       COALESCE(ZG.DETAIL_NAME, '') AS GUEST_TYPE_NAME,\n"
             "       COALESCE(Z2.DETAIL_NAME, 'XX') AS SALE_NAME, COALESCE(Z4.DETAIL_NAME, 'XX') AS COMMODITY_NAME,\n"
@@ -201,7 +202,7 @@ void MemberInfo::LoadMemberInfo()
             "       R.ROOM_TYPE AS EXCLUSIVE_ROOM_TYPE\n"
             "  FROM BB010MS B1\n"
             "  LEFT JOIN BB010MS B2 ON B2.MEMBER_NO = B1.MAIN_MEMBER_NO\n"
-            "  LEFT JOIN AA010MS A1 ON A1.MEMBER_NO = B1.MAIN_MEMBER_NO\n"
+            "  LEFT JOIN AA010MS A1 ON %1\n"
             "  LEFT JOIN ZX010MS Z2 ON Z2.HEAD = 'A0002' AND Z2.DETAIL = A1.SALEINLOT_CNT\n"
             "  LEFT JOIN ZX010MS Z4 ON Z4.HEAD = 'A0004' AND Z4.DETAIL = A1.COMMODITY_TYPE\n"
             "  LEFT JOIN ZX010MS Z5 ON Z5.HEAD = 'A0005' AND Z5.DETAIL = A1.BUYING_CODE\n"
@@ -212,7 +213,9 @@ void MemberInfo::LoadMemberInfo()
             "  LEFT JOIN ZX010MS Z10 ON Z10.HEAD = 'A0010' AND Z10.DETAIL = A1.BOND_CODE\n"
             "  LEFT JOIN ZX010MS ZG ON ZG.HEAD = 'Z0006' AND ZG.DETAIL = COALESCE(B1.GUEST_TYPE, '201')\n"
             "  LEFT JOIN DZ020MS R ON R.ROOM_NO = A1.RECOMMENDER_MEMBER_NO\n"
-            " WHERE B1.MEMBER_NO = :M"));
+            " WHERE B1.MEMBER_NO = :M");
+        qryQuery.setSql(
+            sql.arg(server::membershipMatch(QStringLiteral("A1.MEMBER_NO"), QStringLiteral("B1.MAIN_MEMBER_NO"))));
         qryQuery.setParam(QStringLiteral("M"), m_state.Member->MemberNo);
         qryQuery.open();
         if (!qryQuery.eof()) {

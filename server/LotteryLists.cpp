@@ -1,4 +1,5 @@
 #include "server/LotteryLists.h"
+#include "server/Memberships.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +50,9 @@ QString nonApplicantSql(Exclusion exclusion, bool personalOnly, bool mobileOnly)
            "               FN_ZA010MS_04(GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO,\n"
            "               FN_ZA010MS_04(ADDRESS1) AS ADDRESS1, FN_ZA010MS_04(ADDRESS2) AS ADDRESS2\n"
            "          FROM CF003VE) V ON V.MEMBER_NO = R.MAIN_MEMBER_NO AND V.UPJANG_CODE = :Upjang_Code\n"
-           "  LEFT JOIN AA010MS A ON A.MEMBER_NO = R.MAIN_MEMBER_NO\n"
+           "  LEFT JOIN AA010MS A ON "_s +
+           server::membershipMatch(u"A.MEMBER_NO"_s, u"R.MAIN_MEMBER_NO"_s) +
+           u"\n"
            " WHERE R.RN <= 2\n"
            "   AND "_s +
            productFilter(u"V.COMMODITY_TYPE"_s, u"A.BUYING_CODE"_s, personalOnly) +
@@ -69,7 +72,9 @@ QString internetApplicantSql(bool personalOnly)
            "  JOIN CF020DT D ON D.LOT_CNT = C.LOT_CNT AND D.ACCEPT_NO = C.ACCEPT_NO AND D.WISH_CNT = 1\n"
            "                AND D.UPJANG_CODE = :Upjang_Code\n"
            "  LEFT JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO\n"
-           "  LEFT JOIN AA010MS A ON A.MEMBER_NO = B.MAIN_MEMBER_NO\n"
+           "  LEFT JOIN AA010MS A ON "_s +
+           server::membershipMatch(u"A.MEMBER_NO"_s, u"B.MAIN_MEMBER_NO"_s) +
+           u"\n"
            "  LEFT JOIN ZX010MS Z ON Z.HEAD = 'C0017' AND Z.DETAIL = C.RSV_WAY\n"
            " WHERE C.LOT_CNT = :Lot_Cnt AND C.RSV_WAY = '02'\n"
            "   AND "_s +

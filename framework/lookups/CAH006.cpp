@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/TypedGrid.h"
+#include "server/Memberships.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -55,7 +56,7 @@ QString memberSelect(const QString &groupName, const QString &from, const QStrin
                "       CASE WHEN COALESCE(B1.PASSWORD_NO, '') = '' THEN ' ' ELSE '*' END AS PASSWORD_NO,\n"
                "       CASE WHEN B1.MEMBER_GROUP_CODE = '03' THEN '2001' ELSE ' ' END AS DISPLAY_UPJANG\n"
                "  FROM BB010MS B1\n"
-               "  LEFT JOIN AA010MS A1 ON A1.MEMBER_NO = B1.MAIN_MEMBER_NO\n"
+               "  LEFT JOIN AA010MS A1 ON %5\n"
                "  LEFT JOIN CA004VE V1 ON V1.MEMBER_NO = B1.MEMBER_NO\n"
                "  LEFT JOIN ZX010MS Z1 ON Z1.HEAD = 'B0001' AND Z1.DETAIL = B1.MEMBER_GROUP_CODE\n"
                "  LEFT JOIN ZX010MS Z2 ON Z2.HEAD = 'A0002' AND Z2.DETAIL = COALESCE(SUBSTR(A1.SALEINLOT_CNT, 1, 2), "
@@ -64,7 +65,8 @@ QString memberSelect(const QString &groupName, const QString &from, const QStrin
                "%2"
                " WHERE B1.USE_DATE_TO >= :TODAY AND LENGTH(B1.MEMBER_NO) > 8\n"
                "%3")
-        .arg(groupName, from, where, dashedMemberNo(QStringLiteral("B1.MAIN_MEMBER_NO")));
+        .arg(groupName, from, where, dashedMemberNo(QStringLiteral("B1.MAIN_MEMBER_NO")),
+             server::membershipMatch(QStringLiteral("A1.MEMBER_NO"), QStringLiteral("B1.MAIN_MEMBER_NO")));
 }
 
 const QString MemberNoSql = memberSelect(QStringLiteral("Z1.DETAIL_NAME"), QString(),
@@ -150,7 +152,9 @@ const QString MemberInfoSql =
                    "             COALESCE(A1.EXCLUSIVE_ROOM_NO, ''), ', ') AS MEMBER_INFO,\n"
                    "       FN_ZA010MS_04(V1.TEL) AS TEL, FN_ZA010MS_04(V1.ADDRESS) AS ADDRESS\n"
                    "  FROM BB010MS B1\n"
-                   "  LEFT JOIN AA010MS A1 ON A1.MEMBER_NO = B1.MAIN_MEMBER_NO\n"
+                   "  LEFT JOIN AA010MS A1 ON ") +
+    server::membershipMatch(QStringLiteral("A1.MEMBER_NO"), QStringLiteral("B1.MAIN_MEMBER_NO")) +
+    QStringLiteral("\n"
                    "  LEFT JOIN CA004VE V1 ON V1.MEMBER_NO = B1.MEMBER_NO\n"
                    "  LEFT JOIN ZX010MS Z1 ON Z1.HEAD = 'A0002' AND Z1.DETAIL = COALESCE(A1.SALEINLOT_CNT, 'XX')\n"
                    "  LEFT JOIN ZX010MS Z2 ON Z2.HEAD = 'A0004' AND Z2.DETAIL = COALESCE(A1.COMMODITY_TYPE, 'XX')\n"

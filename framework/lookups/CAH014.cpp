@@ -64,17 +64,6 @@ QList<GridColumn> teeColumns()
     return cols;
 }
 
-// "$00BBGGRR" or a decimal number; white when the text is empty or no number.
-QColor colourOf(const QString &text)
-{
-    QString s = text.trimmed();
-    if (s.isEmpty()) s = QStringLiteral("$00FFFFFF");
-    bool ok = false;
-    const uint v = s.startsWith(u'$') ? s.mid(1).toUInt(&ok, 16) : s.toUInt(&ok);
-    if (!ok) return QColor(Qt::white);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
 QToolButton *speedButton(QWidget *parent, const char *name, const QString &text)
 {
     auto *b = new QToolButton(parent);
@@ -147,11 +136,7 @@ void TfrmCAH014::FormShow()
 
 void TfrmCAH014::loadStatusColours()
 {
-    StatusColours.clear();
-    const framework::CodeList statuses =
-        framework::readCodes({.head = QStringLiteral("C0103"), .inUse = 1, .items = {3}});
-    for (int i = 0; i < statuses.size(); ++i)
-        StatusColours.insert(statuses.codes.at(i), statuses.items.at(i).value(0));
+    StatusColours = framework::readCodeColours(QStringLiteral("C0103"), 3);
 }
 
 void TfrmCAH014::bbtSearchClick()
@@ -194,7 +179,9 @@ void TfrmCAH014::rgrGridDblClick()
 QColor TfrmCAH014::rgrGridDrawCell(int row, int col) const
 {
     if (!isSlotColumn(*rgrGrid, col)) return {};
-    return colourOf(StatusColours.value(slotField(*rgrGrid, row, col, "STATUS")));
+    // A status without a colour is drawn white.
+    const QColor colour = StatusColours.value(slotField(*rgrGrid, row, col, "STATUS"));
+    return colour.isValid() ? colour : QColor(Qt::white);
 }
 
 void TfrmCAH014::bbtCloseClick()

@@ -3,6 +3,7 @@
 #include "framework/bases/CZS010.h"
 #include "platform/widgets/Edits.h"
 
+#include <QColor>
 #include <QHash>
 
 class QDialog;
@@ -24,8 +25,8 @@ public:
     widgets::MaskEdit *wmeUseDate = nullptr;
     widgets::Label *wlbUseDate = nullptr;
     QToolButton *bbtTeeOffLeft = nullptr, *bbtTeeOffRight = nullptr;
-    // Status code to colour text ($00BBGGRR), rebuilt on every show.
-    QHash<QString, QString> StatusColours;
+    // Status code to colour, rebuilt on every show.
+    QHash<QString, QColor> StatusColours;
 
     // Shows the popup modally through the message seam; QDialog::Accepted
     // when a slot was chosen.

@@ -76,6 +76,28 @@ void fillCodes(widgets::CodeCombo *combo, const CodeRead &read)
     setList(combo, readCodes(read));
 }
 
+QColor codeColour(const QString &text)
+{
+    const QString s = text.trimmed();
+    bool ok = false;
+    const uint v = s.startsWith(u'$') ? s.mid(1).toUInt(&ok, 16) : s.toUInt(&ok);
+    if (!ok) return {};
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+QHash<QString, QColor> codeColours(const CodeList &list)
+{
+    QHash<QString, QColor> colours;
+    for (int i = 0; i < list.size(); ++i)
+        colours.insert(list.codes.at(i), codeColour(list.items.value(i).value(0)));
+    return colours;
+}
+
+QHash<QString, QColor> readCodeColours(const QString &head, int item)
+{
+    return codeColours(readCodes({.head = head, .inUse = 1, .items = {item}}));
+}
+
 CodeList readList(const QString &sql, const ListParams &params, const ListStyle &style)
 {
     db::Query q(screenDatabase(), sql);

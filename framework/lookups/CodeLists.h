@@ -2,6 +2,8 @@
 
 #include "common/Messages.h"
 
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,6 +56,14 @@ struct CodeRead {
 
 CodeList readCodes(const CodeRead &read);
 void fillCodes(widgets::CodeCombo *combo, const CodeRead &read);
+
+// A colour as the code table stores it: "$00BBGGRR" in hexadecimal, or the
+// same number in decimal; invalid when the text reads as neither.
+QColor codeColour(const QString &text);
+// Each code's colour from the first ITEM column the list was read with.
+QHash<QString, QColor> codeColours(const CodeList &list);
+// The colours of a head's details in use (ITEM1 'Y'), from ITEM<item>.
+QHash<QString, QColor> readCodeColours(const QString &head, int item);
 
 // The rows of a statement of CODE and NAME columns, its parameters bound.
 using ListParams = QList<std::pair<QString, QString>>;

@@ -18,6 +18,7 @@
 #include "framework/lookups/CZH003.h"
 #include "platform/db/TextOrNull.h"
 #include "platform/widgets/Edits.h"
+#include "server/Memberships.h"
 
 #include <memory>
 
@@ -85,7 +86,9 @@ void buildMemberQuery(db::Query &q, const QString &memberNo)
 {
     q.setSql(MemberSelectSql.arg(QStringLiteral("COALESCE(A1.SALEINLOT_CNT, 'XX')")) +
              QStringLiteral("  FROM BB010MS B1\n"
-                            "  LEFT JOIN AA010MS A1 ON A1.MEMBER_NO = B1.MAIN_MEMBER_NO\n"
+                            "  LEFT JOIN AA010MS A1 ON ") +
+             server::membershipMatch(QStringLiteral("A1.MEMBER_NO"), QStringLiteral("B1.MAIN_MEMBER_NO")) +
+             QStringLiteral("\n"
                             "  LEFT JOIN CA004VE C1 ON C1.MEMBER_NO = B1.MEMBER_NO\n"
                             " WHERE B1.USE_DATE_TO >= :TODAY\n"
                             "   AND B1.MEMBER_NO = :MEMBER_NO\n"
@@ -100,7 +103,9 @@ void buildRoomQuery(db::Query &q, const QString &roomNo)
 {
     q.setSql(MemberSelectSql.arg(QStringLiteral("A1.SALEINLOT_CNT")) +
              QStringLiteral("  FROM AA010MS A1\n"
-                            "  JOIN BB010MS B1 ON B1.MAIN_MEMBER_NO = A1.MEMBER_NO\n"
+                            "  JOIN BB010MS B1 ON ") +
+             server::membershipMatch(QStringLiteral("B1.MAIN_MEMBER_NO"), QStringLiteral("A1.MEMBER_NO")) +
+             QStringLiteral("\n"
                             "  LEFT JOIN CA004VE C1 ON C1.MEMBER_NO = B1.MEMBER_NO\n"
                             " WHERE A1.EXCLUSIVE_ROOM_NO IS NOT NULL\n"
                             "   AND A1.EXCLUSIVE_ROOM_NO = :ROOM_NO\n"

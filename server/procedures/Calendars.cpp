@@ -106,6 +106,10 @@ void hotelDaySave(db::ProcCall &call)
     const QString momOver = call.in(QStringLiteral("AMOM_OVER_YN")).trimmed().toUpper();
     if (!momOver.isEmpty() && momOver != QLatin1String("Y") && momOver != QLatin1String("N"))
         call.raise(QStringLiteral("Mom Over Yn을(를) 정확히 입력하십시오."));
+    // The rate is taken off a Mom Over night's charge: more than all of it
+    // would make the charge negative.
+    const double rate = call.inFloat(QStringLiteral("AHALIN_RATE"));
+    if (rate < 0 || rate > 100) call.raise(QStringLiteral("할증율을(를) 정확히 입력하십시오."));
     db::Query q = call.query(QStringLiteral(
         "UPDATE CX011MS SET SEASON_CODE = :SEASON, USE_CODE = :USE, MOM_OVER_YN = :MOM, HALIN_RATE = :RATE, "
         "WEEK_CODE = :WEEK, PEAK_YN = :PEAK, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
@@ -113,7 +117,7 @@ void hotelDaySave(db::ProcCall &call)
     q.setParam(QStringLiteral("SEASON"), call.in(QStringLiteral("ASEASON_CODE")).trimmed());
     q.setParam(QStringLiteral("USE"), call.in(QStringLiteral("AUSE_CODE")).trimmed());
     q.setParam(QStringLiteral("MOM"), calendarsYn(momOver));
-    q.setParam(QStringLiteral("RATE"), call.inFloat(QStringLiteral("AHALIN_RATE")));
+    q.setParam(QStringLiteral("RATE"), rate);
     q.setParam(QStringLiteral("WEEK"), call.in(QStringLiteral("AWEEK_CODE")).trimmed());
     q.setParam(QStringLiteral("PEAK"), calendarsYn(call.in(QStringLiteral("APEAK_YN"))));
     q.setParam(QStringLiteral("D"), date);

@@ -7,6 +7,7 @@
 #include "server/procedures/HotelBooking.h"
 #include "server/procedures/LockOrder.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/Pricing.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 #include "server/procedures/Usage.h"
@@ -133,6 +134,7 @@ void hotelBlockToReservation(db::ProcCall &call)
     for (int i = 0; i < nights; ++i) {
         const QDate day = QDate::fromString(checkIn, QStringLiteral("yyyyMMdd")).addDays(i);
         const qint64 rate = day.dayOfWeek() == 5 || day.dayOfWeek() == 6 ? weekend : weekday;
+        refuseNegativeNight(day.toString(QStringLiteral("yyyyMMdd")), rate);
         if (i == 0) first = rate;
         total += rate * rooms;
         night.setParam(QStringLiteral("R"), rsvNo);

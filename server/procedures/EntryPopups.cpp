@@ -2,6 +2,7 @@
 #include "server/Numbers.h"
 #include "server/ReservationHistory.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/Pricing.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
@@ -129,7 +130,11 @@ void nightRateSave(db::ProcCall &call)
     const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
     const qint64 amount = call.inInt(QStringLiteral("AUSE_AMT"));
     const double rate = call.inFloat(QStringLiteral("AHALIN_RATE"));
-    if (amount < 0) call.raise(QStringLiteral("이용금액을 확인하십시오."));
+    try {
+        refuseNegativeNight(call.in(QStringLiteral("AUSE_DATE")).trimmed(), amount);
+    } catch (const Refusal &r) {
+        call.raise(r.message);
+    }
     if (rate < 0 || rate > 100) call.raise(QStringLiteral("할인율을 확인하십시오."));
     const QString momOver =
         call.in(QStringLiteral("AMOM_OVER_YN")) == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");

@@ -6,6 +6,7 @@
 #include "server/procedures/HotelBooking.h"
 #include "platform/db/RowLocks.h"
 #include "platform/db/StoredProc.h"
+#include "server/Memberships.h"
 #include "server/Numbers.h"
 #include "server/ReservationHistory.h"
 #include "server/procedures/Pricing.h"
@@ -407,6 +408,7 @@ private:
             const PricedNight &p = answer.nights[i];
             n.season = p.season;
             n.amount = kept.value(n.date, p.amount);
+            refuseNegativeNight(n.date, n.amount);
             n.halinRate = p.rateCents / 100.0;
             n.momOver = p.momOver ? QStringLiteral("Y") : QStringLiteral("N");
         }
@@ -793,10 +795,10 @@ BookingAnswer cancelGolfReservation(db::Database &db, const QHash<QString, QStri
 
 QString memberStockCode(db::Database &db, const QString &memberNo)
 {
-    db::Query q(db, QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS A JOIN BB010MS B ON A.MEMBER_NO = "
-                                   "SUBSTR(B.MAIN_MEMBER_NO, 1, 8) || '00' WHERE B.MEMBER_NO = :M AND A.BOND_CODE = "
-                                   "'04' AND A.BUYING_CODE = 'C' AND A.EXCLUSIVE_GUBUN IN ('F', 'M') AND "
-                                   "A.CANCEL_DATE IS NULL"));
+    db::Query q(db, QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS A JOIN BB010MS B ON ") +
+                        server::membershipMatch(QStringLiteral("A.MEMBER_NO"), QStringLiteral("B.MAIN_MEMBER_NO")) +
+                        QStringLiteral(" WHERE B.MEMBER_NO = :M AND A.BOND_CODE = '04' AND A.BUYING_CODE = 'C' AND "
+                                       "A.EXCLUSIVE_GUBUN IN ('F', 'M') AND A.CANCEL_DATE IS NULL"));
     q.setParam(QStringLiteral("M"), memberNo);
     q.open();
     const qint64 corporate = q.asInt(QStringLiteral("N"));

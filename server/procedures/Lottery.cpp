@@ -3,6 +3,7 @@
 // transfer in LotteryTransfer.cpp). A round in status "04" refuses every
 // change. The rules are written down in docs/lottery-runs.md.
 #include "platform/db/StoredProc.h"
+#include "server/Memberships.h"
 #include "server/Numbers.h"
 #include "server/procedures/LotteryQuotas.h"
 #include "server/procedures/LotteryRound.h"
@@ -288,10 +289,12 @@ void lotteryApplicationSave(db::ProcCall &call)
         // All members under one main member together file at most as many
         // applications as the membership has accounts; the round's row is
         // held, so two workstations cannot both file the last one.
-        db::Query limit = call.query(QStringLiteral(
-            "SELECT (SELECT COUNT(*) FROM CF020MS C1 JOIN BB010MS B2 ON B2.MEMBER_NO = C1.MEMBER_NO "
-            "WHERE C1.LOT_CNT = :L AND B2.MAIN_MEMBER_NO = B1.MAIN_MEMBER_NO) AS FILED, A1.ACCOUNT_CODE "
-            "FROM BB010MS B1 LEFT JOIN AA010MS A1 ON A1.MEMBER_NO = B1.MAIN_MEMBER_NO WHERE B1.MEMBER_NO = :M"));
+        db::Query limit = call.query(
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM CF020MS C1 JOIN BB010MS B2 ON B2.MEMBER_NO = C1.MEMBER_NO "
+                           "WHERE C1.LOT_CNT = :L AND B2.MAIN_MEMBER_NO = B1.MAIN_MEMBER_NO) AS FILED, A1.ACCOUNT_CODE "
+                           "FROM BB010MS B1 LEFT JOIN AA010MS A1 ON ") +
+            server::membershipMatch(QStringLiteral("A1.MEMBER_NO"), QStringLiteral("B1.MAIN_MEMBER_NO")) +
+            QStringLiteral(" WHERE B1.MEMBER_NO = :M"));
         limit.setParam(QStringLiteral("L"), lot);
         limit.setParam(QStringLiteral("M"), memberNo);
         limit.open();

@@ -248,6 +248,9 @@ int bookLotteryWishes(db::ProcCall &call, qint64 lot, const QString &wishes,
 
     // The nights, then the reservations from their nights.
     runLotterySql(call, lotteryTransferNightsSql(), lot, menu);
+    const QString negative = negativeNightAmong(
+        call.db(), QStringLiteral("SELECT RSV_NO FROM CF060TM WHERE LOT_CNT = :L"), {{QStringLiteral("L"), lot}});
+    if (!negative.isEmpty()) call.raise(negative);
     // The nights just written are most of what the next statements read.
     db::refreshStatistics(call.db(), {QStringLiteral("CA011DT")});
     // A stay is made only when every night has its calendar row and a rate;

@@ -6,6 +6,7 @@
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace server::procedures
@@ -469,6 +470,34 @@ QString hotelNightAmountSql(const QString &unit, const QString &momOver, const Q
 QString roomMenuCode()
 {
     return RoomMenu;
+}
+
+namespace
+{
+QString negativeNightText(const QString &date, qint64 amount)
+{
+    return QStringLiteral("%1 일자의 객실요금이 %2원입니다. 0원보다 작은 요금은 저장할 수 없습니다.")
+        .arg(shownDate8(date), QLocale(QLocale::English).toString(amount));
+}
+} // namespace
+
+void refuseNegativeNight(const QString &date, qint64 amount)
+{
+    if (amount < 0) refuse(QStringLiteral("2006"), negativeNightText(date, amount));
+}
+
+QString negativeNightAmong(db::Database &db, const QString &rsvNos, const QList<std::pair<QString, QVariant>> &params)
+{
+    db::Query q(db, QStringLiteral("SELECT USE_DATE, USE_AMT FROM CA011DT WHERE RSV_NO IN (") + rsvNos +
+                        QStringLiteral(") AND USE_AMT < 0 ORDER BY USE_DATE, RSV_NO LIMIT 1"));
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    q.open();
+    const QString text = q.eof() ? QString()
+                                 : negativeNightText(q.asString(QStringLiteral("USE_DATE")).trimmed(),
+                                                     q.asInt(QStringLiteral("USE_AMT")));
+    q.close();
+    return text;
 }
 
 } // namespace server::procedures

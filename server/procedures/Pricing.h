@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
+
+#include <utility>
 
 namespace server::procedures
 {
@@ -47,5 +50,12 @@ QString hotelNightRateSql(const QString &upjang, const QString &menu, const QStr
 QString hotelNightAmountSql(const QString &unit, const QString &momOver, const QString &halinRate);
 // The menu code of room nights.
 QString roomMenuCode();
+
+// No road stores a night charged below nothing: refused naming the night
+// (yyyymmdd) and its charge.
+void refuseNegativeNight(const QString &date, qint64 amount);
+// The refusal of the first night of the reservations `rsvNos` (a statement
+// of RSV_NO over `params`) stored below nothing; empty when there is none.
+QString negativeNightAmong(db::Database &db, const QString &rsvNos, const QList<std::pair<QString, QVariant>> &params);
 
 } // namespace server::procedures

@@ -65,20 +65,38 @@ void allowancesToEntry(const db::ProcCall &call, const QString &annual, const QS
     const Period period = periodOf(call, Hotel.periodHead, annual);
     const QString today = call.db().serverToday();
     if (today < period.from || today > period.to) return;
-    db::Query q = call.query(QStringLiteral(
-        "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT, U_EMP_NO, U_DATE, U_IP)\n"
-        "SELECT SUBSTR(MEMBER_NO, 1, 8), SUM(CASE WHEN USE_CODE = '01' THEN HANDO_CNT ELSE 0 END),\n"
-        "       SUM(CASE WHEN USE_CODE = '02' THEN HANDO_CNT ELSE 0 END),\n"
-        "       SUM(CASE WHEN USE_CODE = '03' THEN HANDO_CNT ELSE 0 END),\n"
-        "       SUM(CASE WHEN USE_CODE = '04' THEN HANDO_CNT ELSE 0 END), MAX(U_EMP_NO), MAX(U_DATE), MAX(U_IP)\n"
-        "  FROM CD010MS\n"
-        " WHERE ANNUAL = :ANNUAL AND MEMBER_NO >= :LOW AND MEMBER_NO <= :HIGH\n"
-        " GROUP BY SUBSTR(MEMBER_NO, 1, 8)\n"
-        "ON CONFLICT (MEMBER_NO) DO UPDATE SET WEEK_CNT = excluded.WEEK_CNT, WEEKEND_CNT = excluded.WEEKEND_CNT,\n"
-        "       SUMMER_CNT = excluded.SUMMER_CNT, WINTER_CNT = excluded.WINTER_CNT, U_EMP_NO = excluded.U_EMP_NO,\n"
-        "       U_DATE = excluded.U_DATE, U_IP = excluded.U_IP\n"
-        " WHERE CD020MS.WEEK_CNT <> excluded.WEEK_CNT OR CD020MS.WEEKEND_CNT <> excluded.WEEKEND_CNT\n"
-        "    OR CD020MS.SUMMER_CNT <> excluded.SUMMER_CNT OR CD020MS.WINTER_CNT <> excluded.WINTER_CNT"));
+    // Counted member by member in the key's order first, so that only one
+    // row per member is sorted by the eight digits; a key whose counts the
+    // entry already holds goes no further, and only one written reads its
+    // stamps (the latest change of its allowances).
+    const auto stamp = [](const char *column) {
+        return QStringLiteral("(SELECT MAX(s.%1) FROM CD010MS s WHERE s.ANNUAL = :ANNUAL AND s.MEMBER_NO >= x.K AND "
+                              "s.MEMBER_NO <= x.K || '99')")
+            .arg(QLatin1String(column));
+    };
+    db::Query q = call.query(
+        QStringLiteral("INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT, U_EMP_NO, "
+                       "U_DATE, U_IP)\n"
+                       "SELECT x.K, x.W1, x.W2, x.W3, x.W4, ") +
+        stamp("U_EMP_NO") + QStringLiteral(", ") + stamp("U_DATE") + QStringLiteral(", ") + stamp("U_IP") +
+        QStringLiteral(
+            "\n"
+            "  FROM (SELECT SUBSTR(M, 1, 8) AS K, COALESCE(SUM(A), 0) AS W1, COALESCE(SUM(B), 0) AS W2,\n"
+            "               COALESCE(SUM(C), 0) AS W3, COALESCE(SUM(D), 0) AS W4\n"
+            "          FROM (SELECT MEMBER_NO AS M, SUM(HANDO_CNT) FILTER (WHERE USE_CODE = '01') AS A,\n"
+            "                       SUM(HANDO_CNT) FILTER (WHERE USE_CODE = '02') AS B,\n"
+            "                       SUM(HANDO_CNT) FILTER (WHERE USE_CODE = '03') AS C,\n"
+            "                       SUM(HANDO_CNT) FILTER (WHERE USE_CODE = '04') AS D\n"
+            "                  FROM CD010MS\n"
+            "                 WHERE ANNUAL = :ANNUAL AND MEMBER_NO >= :LOW AND MEMBER_NO <= :HIGH\n"
+            "                 GROUP BY MEMBER_NO) m\n"
+            "         GROUP BY SUBSTR(M, 1, 8)) x\n"
+            "  LEFT JOIN CD020MS e ON e.MEMBER_NO = x.K\n"
+            " WHERE e.MEMBER_NO IS NULL OR e.WEEK_CNT <> x.W1 OR e.WEEKEND_CNT <> x.W2 OR e.SUMMER_CNT <> x.W3\n"
+            "    OR e.WINTER_CNT <> x.W4\n"
+            "ON CONFLICT (MEMBER_NO) DO UPDATE SET WEEK_CNT = excluded.WEEK_CNT, WEEKEND_CNT = excluded.WEEKEND_CNT,\n"
+            "       SUMMER_CNT = excluded.SUMMER_CNT, WINTER_CNT = excluded.WINTER_CNT, U_EMP_NO = excluded.U_EMP_NO,\n"
+            "       U_DATE = excluded.U_DATE, U_IP = excluded.U_IP"));
     q.setParam(QStringLiteral("ANNUAL"), annual);
     q.setParam(QStringLiteral("LOW"), low);
     q.setParam(QStringLiteral("HIGH"), high);

@@ -182,6 +182,13 @@ void TfrmCXI010::GridAfterPost(widgets::Grid *grid, int row)
             rgrDetailCols.setCurrentCell(row, c.code);
             ErrFocus(rgrDetail, rgrDetailCols.index(c.code));
         }
+        // The rate comes off a night's charge, never more than all of it.
+        const double rate = SafeStrToFloat(rgrDetailCols.text(row, CXI010Col::HalinRate));
+        if (rate < 0 || rate > 100) {
+            ShowErrorBox(rgrDetailCols.column(CXI010Col::HalinRate).title + u"을(를) 정확히 입력하십시오."_s);
+            rgrDetailCols.setCurrentCell(row, CXI010Col::HalinRate);
+            ErrFocus(rgrDetail, rgrDetailCols.index(CXI010Col::HalinRate));
+        }
     }
     TfrmCZI020::GridAfterPost(grid, row);
 }

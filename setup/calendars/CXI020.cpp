@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "server/Memberships.h"
 #include "setup/calendars/CXH002.h"
 
 #include <QAction>
@@ -71,7 +72,9 @@ const QString Unassigned =
     "       - COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA010MS C JOIN CA011DT N ON N.RSV_NO = C.RSV_NO\n"
     "                    WHERE C.ROOM_TYPE = A.ROOM_TYPE AND N.USE_DATE = A.USE_DATE\n"
     "                      AND C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE >= :TODAY\n"
-    "                      AND EXISTS (SELECT 1 FROM AA010MS M WHERE M.MEMBER_NO = SUBSTR(C.MEMBER_NO, 1, 8)\n"
+    "                      AND EXISTS (SELECT 1 FROM AA010MS M WHERE "_s +
+    server::membershipMatch(u"M.MEMBER_NO"_s, u"C.MEMBER_NO"_s) +
+    u"\n"
     "                                     AND M.FULL_PAYMENT_CODE = 'Y' AND M.CANCEL_DATE IS NULL\n"
     "                                     AND M.BOND_CODE = '04')), 0)"_s;
 

@@ -53,15 +53,6 @@ enum class GapCol { GapDate, GapCourse, GapPart, GapBgn, GapEnd, GapText };
 const std::pair<const char *, const char *> MenuStatuses[] = {
     {"예약가능", "RP"}, {"Blocking", "RB"}, {"A_Blk", "BA"}, {"B_Blk", "BB"}, {"S_Blk", "BS"}};
 
-QColor colourOf(const QString &delphiColour)
-{
-    // "$00BBGGRR"
-    bool ok = false;
-    const uint v = delphiColour.mid(1).toUInt(&ok, 16);
-    if (!ok || !delphiColour.startsWith(u'$')) return QColor(0xF6, 0xF6, 0xF2);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
 bool isFlagColumn(int column)
 {
     return column % 3 == 2;
@@ -260,7 +251,8 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
         if (!isStatusColumn(column)) return QColor();
         const QString status = rgrTeeOff->text(row, column);
         if (status.isEmpty()) return QColor();
-        return m_statusColours.value(status, QColor(0xF6, 0xF6, 0xF2));
+        const QColor colour = m_statusColours.value(status);
+        return colour.isValid() ? colour : QColor(0xF6, 0xF6, 0xF2);
     });
     rightLayout->addWidget(rgrTeeOff, 1);
 
@@ -312,8 +304,7 @@ void TfrmCXI030::FormShow()
     TfrmCZI050::FormShow();
     m_days.showDays(60);
     const framework::CodeList statuses = framework::readCodes({.head = u"C0103"_s, .inUse = 1, .items = {3}});
-    for (int i = 0; i < statuses.size(); ++i)
-        m_statusColours.insert(statuses.codes.at(i), colourOf(statuses.items.at(i).value(0)));
+    m_statusColours = framework::codeColours(statuses);
     for (int part = 0; part < 3; ++part)
         for (int column : {6 * part + 1, 6 * part + 4})
             widgets::setCodeList(rgrTeeOff, column, statuses.names, statuses.codes);

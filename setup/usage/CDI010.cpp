@@ -11,6 +11,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Scale.h"
+#include "server/Memberships.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -213,7 +214,8 @@ void TfrmCDI010::fillProduct()
 {
     for (widgets::Label *label : grpProduct->findChildren<widgets::Label *>())
         label->clear();
-    qryTemp.setSql(QStringLiteral("SELECT * FROM AA010MS WHERE MEMBER_NO = :member_no"));
+    qryTemp.setSql(QStringLiteral("SELECT * FROM AA010MS WHERE ") +
+                   server::membershipMatch(QStringLiteral("MEMBER_NO"), QStringLiteral(":member_no")));
     qryTemp.setParam(QStringLiteral("member_no"), MainMemberNo);
     qryTemp.open();
     if (!qryTemp.eof()) {

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Scale.h"
+#include "server/Memberships.h"
 
 #include <QGroupBox>
 #include <QToolButton>
@@ -72,16 +73,23 @@ void TfrmCDI011::FormShow()
     QStringList names, codes;
     m_groups.clear();
     try {
-        qryTemp.setSql(QStringLiteral(
-            "SELECT z.DETAIL, z.DETAIL_NAME, m.LO, m.HI,\n"
-            "       (SELECT b.MEMBER_NAME FROM BB010MS b WHERE b.MEMBER_NO = m.LO) AS LO_NAME,\n"
-            "       (SELECT b.MEMBER_NAME FROM BB010MS b WHERE b.MEMBER_NO = m.HI) AS HI_NAME\n"
-            "  FROM ZX010MS z\n"
-            "  LEFT JOIN (SELECT MEMBER_GROUP_CODE, MIN(MEMBER_NO) AS LO, MAX(MEMBER_NO) AS HI FROM BB010MS\n"
-            "              WHERE LENGTH(MEMBER_NO) = 8 GROUP BY MEMBER_GROUP_CODE) m\n"
-            "    ON m.MEMBER_GROUP_CODE = z.DETAIL\n"
-            " WHERE z.HEAD = 'B0001' AND z.DETAIL IN ('01', '02')\n"
-            " ORDER BY z.DETAIL"));
+        // The range takes the memberships' eight digits, whichever form the
+        // members' numbers have; each end is named by its membership's member.
+        const auto nameOf = [](const char *key) {
+            return QStringLiteral("(SELECT b.MEMBER_NAME FROM BB010MS b WHERE ") +
+                   server::membershipMatch(QStringLiteral("b.MEMBER_NO"), QString::fromLatin1(key)) +
+                   QStringLiteral(" ORDER BY b.MEMBER_NO LIMIT 1)");
+        };
+        qryTemp.setSql(QStringLiteral("SELECT z.DETAIL, z.DETAIL_NAME, m.LO, m.HI, ") + nameOf("m.LO") +
+                       QStringLiteral(" AS LO_NAME, ") + nameOf("m.HI") +
+                       QStringLiteral(" AS HI_NAME\n"
+                                      "  FROM ZX010MS z\n"
+                                      "  LEFT JOIN (SELECT MEMBER_GROUP_CODE, MIN(SUBSTR(MEMBER_NO, 1, 8)) AS LO,\n"
+                                      "                    MAX(SUBSTR(MEMBER_NO, 1, 8)) AS HI FROM BB010MS\n"
+                                      "              WHERE LENGTH(MEMBER_NO) IN (8, 10) GROUP BY MEMBER_GROUP_CODE) m\n"
+                                      "    ON m.MEMBER_GROUP_CODE = z.DETAIL\n"
+                                      " WHERE z.HEAD = 'B0001' AND z.DETAIL IN ('01', '02')\n"
+                                      " ORDER BY z.DETAIL"));
         qryTemp.open();
         for (; !qryTemp.eof(); qryTemp.next()) {
             codes << qryTemp.asString(QStringLiteral("DETAIL"));

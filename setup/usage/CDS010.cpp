@@ -129,15 +129,6 @@ QString cds010Statement()
              checkinView("r.CHECKIN_DATE", QStringLiteral("NULL")));
 }
 
-// A colour number as the system stores it: blue in the high byte, red in the low.
-QColor colourNumber(const QString &text)
-{
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (!ok || n < 0) return {};
-    return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
-}
-
 } // namespace
 
 TfrmCDS010::TfrmCDS010(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework::screenDatabase())
@@ -186,9 +177,7 @@ void TfrmCDS010::FormShow()
     TfrmCZS010::FormShow();
     Periods = setup::usage::loadPeriods(QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
     wcbAnnualChange();
-    const framework::CodeList days = framework::readCodes({.head = QStringLiteral("C0013"), .inUse = 1, .items = {4}});
-    for (int i = 0; i < days.size(); ++i)
-        DayColours.insert(days.codes.at(i), colourNumber(days.items.at(i).value(0)));
+    DayColours = framework::readCodeColours(QStringLiteral("C0013"), 4);
 }
 
 void TfrmCDS010::wcbAnnualChange()

@@ -9,6 +9,7 @@
 #include "tests/support/Workstations.h"
 
 #include "common/Utils.h"
+#include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 
 #include <QAction>
@@ -449,6 +450,53 @@ TEST_P(HotelBookingTest, MomOverNightIsPricedAloneByCheckAndSave)
                                  date(12) + QStringLiteral("/100000/0/N")}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT USE_AMT || '/' || TOT_AMT || '/' || MOM_OVER_YN FROM CA010MS")),
               QStringLiteral("100000/287500/N"));
+}
+
+// A Mom Over rate of more than a whole night, stored before the calendar
+// held it, would charge that night below nothing: the save is refused naming
+// the night and writes nothing, and so is such a charge in the rate popup.
+TEST_P(HotelBookingTest, ANightChargedBelowNothingIsRefusedNamingIt)
+{
+    exec(QStringLiteral("UPDATE CX011MS SET MOM_OVER_YN = 'Y', HALIN_RATE = 150 WHERE USE_DATE = '%1'").arg(date(11)));
+    auto s = open();
+    searchMember(*s);
+    book(*s);
+    const QString refused = QStringLiteral("%1 일자의 객실요금이 %2원입니다. 0원보다 작은 요금은 저장할 수 없습니다.");
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{refused.arg(FormatDate8(date(11)), QStringLiteral("-49,999"))});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT")), QStringLiteral("0"));
+    EXPECT_EQ(booked(10), 0);
+
+    // All of the night taken off is still a charge.
+    exec("UPDATE CX011MS SET HALIN_RATE = 100");
+    db::StoredProc book(db(), QStringLiteral("PR_CAI010_01"));
+    setStay(book, QStringLiteral("1"), QStringLiteral("한손님"));
+    book.execProc();
+    ASSERT_EQ(book.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"))
+        << book.asString(QStringLiteral("AMSG")).toStdString();
+    const QString no = book.asString(QStringLiteral("ARSV_NO"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT USE_AMT FROM CA011DT WHERE RSV_NO = '%1' AND USE_DATE = '%2'").arg(no, date(11))),
+        QStringLiteral("0"));
+
+    db::StoredProc rate(db(), QStringLiteral("PR_CAI010_08"));
+    for (const auto &[name, value] : {std::pair{"ARSV_NO", no},
+                                      {"AUSE_DATE", date(10)},
+                                      {"AUSE_AMT", QStringLiteral("-1")},
+                                      {"AHALIN_RATE", QStringLiteral("0")},
+                                      {"AU_EMP_NO", QStringLiteral("D0001")},
+                                      {"AEDITSTATUS", QStringLiteral("1")}})
+        rate.setParam(QString::fromLatin1(name), value);
+    try {
+        rate.execProc();
+        ADD_FAILURE() << "a negative charge was stored";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.text(), refused.arg(FormatDate8(date(10)), QStringLiteral("-1")));
+    }
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT USE_AMT FROM CA011DT WHERE RSV_NO = '%1' AND USE_DATE = '%2'").arg(no, date(10))),
+        QStringLiteral("100000"));
 }
 
 TEST_P(HotelBookingTest, ChangedPeriodWithAssignedRoomsIsRefused)

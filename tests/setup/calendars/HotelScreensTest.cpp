@@ -309,6 +309,29 @@ TEST_P(Forecast, TheRecountRewritesTheBookedRoomsOfTheHotel)
         << "searched again";
 }
 
+// The contract rooms left unassigned: the quota of the type less the rooms
+// the fully paid bond memberships hold that night, whichever form the
+// membership's key has (the demo's ten digits, or the member number's eight).
+TEST_P(Forecast, UnassignedIsTheQuotaLessTheContractMembershipsBookings)
+{
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4) VALUES "
+         "('A0041', '11', '솔봉상사', '5', '5', '2', '0'), ('A0041', '12', '은하전자', '3', '1', '1', '1'), "
+         "('A0041', '1', '제목', '9', '9', '9', '9')");
+    ASSERT_EQ(bookRoom(date(1), 1, 2), QStringLiteral("0000"));
+    for (const char *key : {"0012345600", "00123456"}) {
+        SCOPED_TRACE(key);
+        exec("DELETE FROM AA010MS");
+        exec(QStringLiteral("INSERT INTO AA010MS (MEMBER_NO, FULL_PAYMENT_CODE, BOND_CODE) VALUES ('%1', 'Y', '04')")
+                 .arg(QString::fromLatin1(key)));
+        auto s = search("1002", 1, 1);
+        s->ckbUnassigned->setChecked(true);
+        framework::runAction([&] { s->bbtSearchClick(); });
+        EXPECT_EQ(s->rgrGrid->text(rowOf(*s, date(1), "G"), QStringLiteral("unassigned_cnt")), QStringLiteral("4"))
+            << "quota 6 less the booking's 2 rooms";
+        EXPECT_EQ(s->rgrGrid->text(rowOf(*s, date(1), "S"), QStringLiteral("unassigned_cnt")), QStringLiteral("8"));
+    }
+}
+
 class HotelDays : public CalendarTest
 {
 };
@@ -432,8 +455,11 @@ TEST_P(HotelCells, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
         {false, "halin_rate", "12a", "할증율", nullptr},
         {false, "halin_rate", "1.2.5", "할증율", nullptr},
         {false, "halin_rate", "9999999999999999999", "할증율", nullptr},
-        {false, "halin_rate", "-2.5", nullptr,
-         "SELECT CASE WHEN HALIN_RATE = -2.5 THEN '-2.5' END FROM CX011MS WHERE UPJANG_CODE = '1002' AND "
+        // The rate is taken off a night's charge: none of it to all of it.
+        {false, "halin_rate", "-2.5", "할증율", nullptr},
+        {false, "halin_rate", "150", "할증율", nullptr},
+        {false, "halin_rate", "100", nullptr,
+         "SELECT CASE WHEN HALIN_RATE = 100 THEN '100' END FROM CX011MS WHERE UPJANG_CODE = '1002' AND "
          "HALIN_RATE <> 0"},
         {false, "week_code", "2", nullptr,
          "SELECT WEEK_CODE FROM CX011MS WHERE UPJANG_CODE = '1002' AND "

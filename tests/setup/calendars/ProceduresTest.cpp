@@ -480,6 +480,43 @@ TEST_P(CalendarProcs, GenerationRefusesARangeLongerThanAYear)
     }
 }
 
+// The server holds a day's rate to what a night can give: none of its charge
+// to all of it, whatever the screen let through.
+TEST_P(CalendarProcs, ADaysRateIsRefusedByNameOutsideNoneToAll)
+{
+    seedBaseDay(date(0));
+    for (const auto &[rate, stored] : {std::pair{"150", false}, {"-1", false}, {"100", true}, {"0", true}}) {
+        SCOPED_TRACE(rate);
+        db::StoredProc proc(db(), QStringLiteral("PR_CXI010_01"));
+        const auto save = [&] {
+            call(proc, {{QStringLiteral("AUSE_DATE"), date(0)},
+                        {QStringLiteral("ASEASON_CODE"), QStringLiteral("01")},
+                        {QStringLiteral("AUSE_CODE"), QStringLiteral("01")},
+                        {QStringLiteral("AMOM_OVER_YN"), QStringLiteral("Y")},
+                        {QStringLiteral("AHALIN_RATE"), QString::fromLatin1(rate)},
+                        {QStringLiteral("AWEEK_CODE"), QStringLiteral("1")},
+                        {QStringLiteral("APEAK_YN"), QStringLiteral("N")},
+                        {QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                        {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")},
+                        {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.7")},
+                        {QStringLiteral("AEDITSTATUS"), QStringLiteral("1")}});
+        };
+        exec("UPDATE CX011MS SET HALIN_RATE = 7");
+        if (stored) {
+            save();
+        } else {
+            try {
+                save();
+                ADD_FAILURE() << "stored";
+            } catch (const db::DbError &e) {
+                EXPECT_EQ(e.text(), QStringLiteral("할증율을(를) 정확히 입력하십시오."));
+            }
+        }
+        EXPECT_EQ(number(QStringLiteral("SELECT CAST(HALIN_RATE AS INTEGER) FROM CX011MS WHERE UPJANG_CODE = '1002'")),
+                  stored ? QString::fromLatin1(rate).toInt() : 7);
+    }
+}
+
 TEST_P(CalendarProcs, APlaceholderBatchIsCreatedWholeOrNotAtAll)
 {
     for (int d = 0; d < 3; ++d)

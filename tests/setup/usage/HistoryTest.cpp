@@ -23,7 +23,7 @@ protected:
         exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('DA001', '2', '조기입실'), "
              "('C0019', '1', '본인')");
         exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM4) VALUES "
-             "('C0013', '01', '주중', 'Y', '255'), ('C0013', '02', '주말', 'Y', '65280')");
+             "('C0013', '01', '주중', 'Y', '$00FFE6F5'), ('C0013', '02', '주말', 'Y', '65280')");
         stay("M1", "1234567801", "20260305", "20260308");
         stay("M3", "1234567800", "20260309", "20260309"); // a day's stay
         stay("M4", "1234567801", "20260302", "20260303");
@@ -88,11 +88,13 @@ TEST_P(HistoryTest, ListsTheMembershipsStaysAndPendingReservations)
     EXPECT_EQ(column("MEMBER_NO")[3], QStringLiteral("1234567800"));
     EXPECT_EQ(column("RSV_NO")[4], QStringLiteral("00000010"));
     EXPECT_EQ(column("USER_CODE_NAME")[0], QStringLiteral("본인"));
-    // The check-in painted by its kind of day (colour numbers are blue-green-red).
+    // The check-in painted by its kind of day, as the code table keeps its
+    // colours ($00BBGGRR).
     auto *grid = screen->rgrGrid;
-    EXPECT_EQ(grid->cellColour(0, 5), QColor(255, 0, 0));
-    EXPECT_EQ(grid->cellColour(4, 5), QColor(255, 0, 0));
-    EXPECT_NE(grid->cellColour(0, 4), QColor(255, 0, 0));
+    const QColor weekday(0xF5, 0xE6, 0xFF);
+    EXPECT_EQ(grid->cellColour(0, 5), weekday);
+    EXPECT_EQ(grid->cellColour(4, 5), weekday);
+    EXPECT_NE(grid->cellColour(0, 4), weekday);
     ASSERT_TRUE(screen->rgrUseDay->isVisible());
     EXPECT_EQ(screen->rgrUseDay->text(0, 1), QStringLiteral("20"));
 }

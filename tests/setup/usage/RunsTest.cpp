@@ -65,6 +65,37 @@ TEST_P(RunsTest, RecountOfARangeTouchesOnlyItsMainMembers)
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '9999999900'"), QStringLiteral("4"));
 }
 
+// Members numbered as the demo numbers them, ten digits each: a group's range
+// runs over its members' memberships by their eight digits, each end named
+// by its membership's main member, and recounts.
+TEST_P(RunsTest, AGroupOfTenDigitMembersPresetsTheRangeOfTheirMemberships)
+{
+    allowances();
+    exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, USE_DATE_TO) VALUES "
+         "('9999999900', '최회원', '9999999900', '01', '99991231'), "
+         "('9999999901', '최가족', '9999999900', '02', '99991231')");
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('B0001', '01', '정회원'), "
+         "('B0001', '02', '가족회원')");
+    stay();
+    auto *s = open<TfrmCDI011>();
+    const auto range = [s] {
+        return QStringList{s->wedMemberFrom->text(), s->wlbMemberFrom->text(), s->wedMemberTo->text(),
+                           s->wlbMemberTo->text()};
+    };
+    EXPECT_EQ(range(), (QStringList{QStringLiteral("12345678"), QStringLiteral("김회원"), QStringLiteral("99999999"),
+                                    QStringLiteral("최회원")}));
+    s->wcbMemberCode->setCode(QStringLiteral("02"));
+    EXPECT_EQ(range(), (QStringList{QStringLiteral("99999999"), QStringLiteral("최회원"), QStringLiteral("99999999"),
+                                    QStringLiteral("최회원")}));
+    s->wcbMemberCode->setCode(QStringLiteral("01"));
+    press(s, Qt::Key_F3);
+    prompter.answers = {true};
+    press(s, Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("재집계가 완료되었습니다...")});
+    EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '1234567800' AND USE_CODE = '01'"),
+              QStringLiteral("2"));
+}
+
 // A range typed member by member, the last one saved without leaving its
 // field: each picker is asked for its own field's text and its pick lands
 // there, and every main member of the range is recounted.
@@ -107,6 +138,38 @@ TEST_P(RunsTest, ARangeTypedMemberByMemberIsRecountedWhole)
     EXPECT_EQ(scalar("SELECT MEMBER_NO || '=' || USE_CNT FROM CD010MS WHERE USE_CODE = '01' ORDER BY MEMBER_NO"),
               QStringLiteral("1234567800=2"));
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '9999999900'"), QStringLiteral("2"));
+}
+
+// A recount in the period in course hands the entry each membership's
+// allowances, its main members' summed under the eight digits, with the
+// latest change as their stamp; an entry row that holds them stays as it is.
+TEST_P(RunsTest, ARecountInThePeriodInCourseHandsTheEntryItsAllowances)
+{
+    exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES "
+                        "('C0018', '9999', '시험', '%1', '%1')")
+             .arg(db().serverToday()));
+    exec("INSERT INTO CD010MS (MEMBER_NO, ANNUAL, USE_CODE, HANDO_CNT, USE_CNT, U_DATE) VALUES "
+         "('1234567800', '9999', '01', 10, 0, '2026-01-01 00:00:00'), "
+         "('1234567800', '9999', '02', 5, 0, '2026-01-01 00:00:00'), "
+         "('1234567810', '9999', '01', 2, 0, '2026-02-01 00:00:00'), "
+         "('1234567800', '2026', '03', 7, 0, '2026-04-01 00:00:00'), "
+         "('5555555500', '9999', '04', 3, 0, '2026-03-01 00:00:00'), "
+         "('7777777700', '9999', '01', 1, 0, '2026-05-01 00:00:00')");
+    exec("INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT, U_DATE) VALUES "
+         "('12345678', 1, 1, 1, 1, 'old'), ('55555555', 0, 0, 0, 3, 'kept')");
+    db::StoredProc recount(db(), QStringLiteral("PR_CDI011_01"));
+    recount.setParam(QStringLiteral("AANNUAL"), QStringLiteral("9999"));
+    recount.setParam(QStringLiteral("AFROM_MEMBER_NO"), QStringLiteral("00000000"));
+    recount.setParam(QStringLiteral("ATO_MEMBER_NO"), QStringLiteral("99999999"));
+    recount.execProc();
+    const auto entry = [&](const char *key) {
+        return scalar(QStringLiteral("SELECT WEEK_CNT || '/' || WEEKEND_CNT || '/' || SUMMER_CNT || '/' || WINTER_CNT "
+                                     "|| ' ' || U_DATE FROM CD020MS WHERE MEMBER_NO = '%1'")
+                          .arg(QLatin1String(key)));
+    };
+    EXPECT_EQ(entry("12345678"), QStringLiteral("12/5/0/0 2026-02-01 00:00:00"));
+    EXPECT_EQ(entry("55555555"), QStringLiteral("0/0/0/3 kept"));
+    EXPECT_EQ(entry("77777777"), QStringLiteral("1/0/0/0 2026-05-01 00:00:00"));
 }
 
 TEST_P(RunsTest, RecountRangeIsChecked)
