@@ -359,9 +359,8 @@ TEST_P(CAH003Test, AViewOnlyClerkIsRefusedAtTheSave)
     }
 }
 
-// For a stay change not yet saved the popup sends nothing: its moves are
-// kept for the booking's save, which sends them for the stay it stored.
-TEST_P(CAH003Test, ADeferredPopupKeepsItsMovesForTheBookingsSave)
+// A stay change not yet saved: the popup defers its moves to the booking's save.
+std::unique_ptr<TfrmCAH003> deferredStayChange(const QString &roomCount, const framework::ShadowGrid &pending)
 {
     auto popup = std::make_unique<TfrmCAH003>();
     popup->UpjangCode = QStringLiteral("1001");
@@ -370,11 +369,21 @@ TEST_P(CAH003Test, ADeferredPopupKeepsItsMovesForTheBookingsSave)
     popup->CheckOutDate = QStringLiteral("20250313");
     popup->RsvNo = CAH003Rsv;
     popup->GuestName = Guest;
-    popup->RoomCount = QStringLiteral("2");
+    popup->RoomCount = roomCount;
     popup->ExclusiveCode = QStringLiteral("00");
     popup->PeriodChanged = true;
     popup->Deferred = true;
-    ASSERT_TRUE(showActive(popup.get()));
+    popup->Pending = pending;
+    EXPECT_TRUE(showActive(popup.get()));
+    return popup;
+}
+
+// For a stay change not yet saved the popup sends nothing: its moves are
+// kept for the booking's save, which sends them for the stay it stored.
+TEST_P(CAH003Test, ADeferredPopupKeepsItsMovesForTheBookingsSave)
+{
+    auto popup = deferredStayChange(QStringLiteral("2"), {});
+    ASSERT_TRUE(popup->isActiveWindow());
     pick(popup->rgrMaster, QStringLiteral("10302"));
     popup->sbtRight->click();
     popup->bbtSave->click();
@@ -398,23 +407,7 @@ TEST_P(CAH003Test, ADeferredPopupKeepsItsMovesForTheBookingsSave)
 // 저장 without a further move keeps the same moves for the booking's save.
 TEST_P(CAH003Test, ADeferredPopupOpenedAgainShowsItsPendingChoice)
 {
-    const auto deferred = [](const framework::ShadowGrid &pending) {
-        auto popup = std::make_unique<TfrmCAH003>();
-        popup->UpjangCode = QStringLiteral("1001");
-        popup->RoomType = QStringLiteral("DX");
-        popup->CheckInDate = QStringLiteral("20250310");
-        popup->CheckOutDate = QStringLiteral("20250313");
-        popup->RsvNo = CAH003Rsv;
-        popup->GuestName = Guest;
-        popup->RoomCount = QStringLiteral("1");
-        popup->ExclusiveCode = QStringLiteral("00");
-        popup->PeriodChanged = true;
-        popup->Deferred = true;
-        popup->Pending = pending;
-        EXPECT_TRUE(showActive(popup.get()));
-        return popup;
-    };
-    auto first = deferred({});
+    auto first = deferredStayChange(QStringLiteral("1"), {});
     pick(first->rgrDetail, QStringLiteral("10201"));
     first->sbtLeft->click();
     pick(first->rgrMaster, QStringLiteral("10302"));
@@ -422,7 +415,7 @@ TEST_P(CAH003Test, ADeferredPopupOpenedAgainShowsItsPendingChoice)
     first->bbtSave->click();
     ASSERT_EQ(first->ModalResult, int(QDialog::Accepted));
 
-    auto second = deferred(first->Pending);
+    auto second = deferredStayChange(QStringLiteral("1"), first->Pending);
     EXPECT_EQ(rooms(second->rgrDetail), QStringList{QStringLiteral("10302")});
     EXPECT_TRUE(rooms(second->rgrMaster).contains(QStringLiteral("10201")));
     EXPECT_FALSE(rooms(second->rgrMaster).contains(QStringLiteral("10302")));
